@@ -1,0 +1,47 @@
+# The game as a web page: build-web/site/index.html, raketa.js and
+# raketa.wasm, served by any static web server.  The browser backend
+# (presentation/web) draws on a canvas, hears the page's keys, plays the
+# cues through WebAudio and keeps the saves in IndexedDB; Asyncify lets the
+# game's loop and its modal boxes sleep between the browser's events as
+# they wait for events on the desktop.
+
+set(RAKETA_SITE ${PROJECT_BINARY_DIR}/site)
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/presentation/web/*.cpp)
+add_executable(raketa_page app/web_main.cpp ${WEB_SOURCES})
+target_link_libraries(raketa_page PRIVATE raketa_boxes raketa_render raketa_core)
+set_target_properties(raketa_page PROPERTIES
+  OUTPUT_NAME raketa
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${RAKETA_SITE})
+
+set(RAKETA_PAGE_JS
+  ${PROJECT_SOURCE_DIR}/presentation/web/page_hooks.js
+  ${PROJECT_SOURCE_DIR}/presentation/web/saves.js
+  ${PROJECT_SOURCE_DIR}/presentation/web/sound.js
+  ${PROJECT_SOURCE_DIR}/presentation/web/speech.js)
+# (SHELL: keeps CMake from merging the repeated option names.)
+set(pre_js)
+foreach(js IN LISTS RAKETA_PAGE_JS)
+  list(APPEND pre_js "SHELL:--pre-js ${js}")
+endforeach()
+target_link_options(raketa_page PRIVATE
+  -sENVIRONMENT=web -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -lidbfs.js -sFORCE_FILESYSTEM=1
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_raketa_web_paste
+  -sEXPORTED_RUNTIME_METHODS=FS
+  "SHELL:--embed-file ${RAKETA_NATIVE_GAMEDATA}/mistnosti.dat@/data/mistnosti.dat"
+  "SHELL:--embed-file ${RAKETA_NATIVE_GAMEDATA}/texty@/data/texty"
+  ${pre_js})
+set_property(TARGET raketa_page APPEND PROPERTY LINK_DEPENDS ${RAKETA_PAGE_JS}
+  ${RAKETA_NATIVE_GAMEDATA}/mistnosti.dat)
+
+# The page itself, its style and script written into it: one file.
+set(page_parts ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/page.css ${PROJECT_SOURCE_DIR}/web/page.js)
+add_custom_command(OUTPUT ${RAKETA_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/web -DOUTPUT=${RAKETA_SITE}/index.html
+    -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
+  DEPENDS ${page_parts} ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
+  COMMENT "The page: build-web/site/index.html")
+add_custom_target(raketa_site ALL DEPENDS ${RAKETA_SITE}/index.html raketa_page)
