@@ -1,9 +1,18 @@
 // Plays the web page in headless Chromium as a player would, and checks that
 // it is the same game as the native one:
-//   node play_page.mjs SITE REFERENCE OUT
+//   node play_page.mjs SITE REFERENCE OUT SPOKEN SINGLE
 // SITE is the built page (build-web/site), served here on 127.0.0.1.
 // REFERENCE holds the native replay's screenshots of tests/web/*.replay.
 // OUT receives the page's own screenshots, to be looked at.
+// SPOKEN is the native trace of tests/web/save_steps.replay played with
+// --speak: its `say` lines are what the page's record of the game and its
+// live region for screen readers must show, with the page's speech off.
+// SINGLE is the game in one file (build-web/raketa.html), opened from disk.
+//
+// Three players: one at a desktop with a keyboard; one on a phone held
+// upright (touch, no keys but the phone's own keyboard in the text field,
+// the page's buttons for the rest); one who opened the game in one file
+// from disk.
 //
 // The page runs with its clock in the test's hands (index.html?manual): a
 // `wait N` of the script runs N periods of 40 ms as the replay does, so the
@@ -14,19 +23,20 @@
 import { mkdirSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import puppeteer, { KnownDevices } from 'puppeteer-core';
 import { readPng } from './png.mjs';
 import { serveFolder, chromiumArgs } from './serve.mjs';
 
-const [siteArg, referenceArg, outArg] = process.argv.slice(2);
-if (!siteArg || !referenceArg || !outArg) {
-  console.error('usage: node play_page.mjs SITE REFERENCE OUT');
+const [siteArg, referenceArg, outArg, spokenArg, singleArg] = process.argv.slice(2);
+if (!siteArg || !referenceArg || !outArg || !spokenArg || !singleArg) {
+  console.error('usage: node play_page.mjs SITE REFERENCE OUT SPOKEN SINGLE');
   process.exit(2);
 }
 const site = resolve(siteArg);
 const reference = resolve(referenceArg);
 const out = resolve(outArg);
+const single = resolve(singleArg);
 const steps = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'web');
 mkdirSync(out, { recursive: true });
 
@@ -67,8 +77,8 @@ async function canvasRgb(page) {
   return Buffer.from(base64, 'base64');
 }
 
-async function compareScreen(page, name) {
-  await page.screenshot({ path: join(out, name) });
+async function compareScreen(page, name, saveAs = name) {
+  await page.screenshot({ path: join(out, saveAs) });
   const expected = readPng(join(reference, name));
   const actual = await canvasRgb(page);
   if (actual.length !== expected.rgb.length) {
@@ -108,8 +118,37 @@ async function runPeriods(page, client, n, answer) {
   return done;
 }
 
-async function play(page, client, script) {
+// The native game's sentences, each with the frame that handed it over,
+// and the command line's texts, each with the frame that wrote it.
+const spoken = [];
+const lines = [];
+for (const line of readFileSync(resolve(spokenArg), 'utf8').split('\n')) {
+  const m = /^(\d+) (say|text) "(.*)"$/.exec(line);
+  if (!m) continue;
+  const event = { frame: Number(m[1]), text: m[3].replace(/\\(["\\])/g, '$1') };
+  (m[2] === 'say' ? spoken : lines).push(event);
+}
+// What the native command line held after `frames` frames.
+function lineAfter(frames) {
+  const written = lines.filter((x) => x.frame <= frames);
+  return written.length ? written[written.length - 1].text : '';
+}
+
+// The page's record of the game holds what the native game said up to this
+// frame, sentence for sentence.
+async function compareRecord(page, frames, name) {
+  const shown = await page.evaluate(() => [...document.querySelectorAll('#zaznam p')].map((p) => p.textContent));
+  const said = spoken.filter((s) => s.frame <= frames).map((s) => s.text);
+  if (JSON.stringify(shown) !== JSON.stringify(said)) {
+    fail(`${name}: the record of the game shows ${JSON.stringify(shown)}, the native game said ${JSON.stringify(said)}`);
+  } else {
+    console.log(`${name}: the record of the game holds the native game's ${said.length} sentences`);
+  }
+}
+
+async function play(page, client, script, record) {
   let answer = null;
+  let frames = 0;
   for (const raw of readFileSync(join(steps, script), 'utf8').split('\n')) {
     const line = raw.replace(/^[ \t]+/, '');
     if (line === '' || line.startsWith('#')) continue;
@@ -119,6 +158,7 @@ async function play(page, client, script) {
     switch (directive) {
       case 'wait':
         await runPeriods(page, client, Number(argument), answer);
+        frames += Number(argument);
         answer = null;
         break;
       case 'type':
@@ -133,6 +173,7 @@ async function play(page, client, script) {
         break;
       case 'screenshot':
         await compareScreen(page, argument);
+        if (record) await compareRecord(page, frames, argument);
         break;
       default:
         throw new Error(`${script}: the browser test cannot play "${line}"`);
@@ -146,28 +187,37 @@ async function open(page, url) {
   await page.focus('canvas');
 }
 
-const server = await serveFolder(site);
-const url = `http://127.0.0.1:${server.address().port}/index.html?manual`;
-const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: [...chromiumArgs, '--window-size=1280,900'],
-});
-try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
+function watch(page) {
   page.on('pageerror', (e) => fail('the page threw: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') console.error('page console: ' + m.text()); });
+}
+
+// The desktop player: the keys of the desktop game, the record of the game
+// and the live region, and the browser's own keys.
+async function atTheDesktop(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  watch(page);
   const client = await page.createCDPSession();
 
   await open(page, url);
-  await play(page, client, 'save_steps.replay');
+  await play(page, client, 'save_steps.replay', true);
+  // Screen readers hear room 1's text: the native game's longest sentence
+  // before the room was searched.
+  const roomText = spoken.filter((x) => x.frame <= 112).reduce((a, b) => (b.text.length > a.length ? b.text : a), '');
+  const heard = await page.evaluate(() => {
+    const live = document.getElementById('hlasatel');
+    return { text: live.textContent, polite: live.getAttribute('aria-live') };
+  });
+  if (roomText.length < 40 || heard.polite !== 'polite' || !heard.text.includes(roomText)) {
+    fail(`the live region does not carry room 1's text "${roomText.slice(0, 60)}…"`);
+  } else {
+    console.log(`the live region carries room 1's text ("${roomText.slice(0, 40)}…")`);
+  }
   await page.evaluate(() => Module.savesSynced());
 
   await open(page, url);
-  await play(page, client, 'load_steps.replay');
+  await play(page, client, 'load_steps.replay', false);
 
   // The game's function keys stay the game's: F5 (sound off and on again)
   // must not reload the page, nor F1 open help, nor F3 search, nor Tab move
@@ -179,6 +229,163 @@ try {
   }
   const kept = await page.evaluate(() => window.raketaStillHere === true && document.activeElement.tagName === 'CANVAS');
   if (!kept) fail('a function key or Tab left the game (the page reloaded or the focus moved)');
+
+  // Shift+Tab is the browser's: it leaves the canvas for the page's buttons.
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  const left = await page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  if (left === 'hra-platno') fail('Shift+Tab stayed in the game');
+  else console.log(`Shift+Tab left the game for #${left}`);
+  // With the game's buttons shown, Tab from the page's own buttons reaches
+  // the text field and the buttons.
+  await page.focus('#ukazat-tlacitka');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Tab');
+  const next = await page.evaluate(() => document.activeElement.id);
+  if (next !== 'prikaz') fail(`Tab from the page's buttons reached #${next}, not the text field`);
+  await page.keyboard.press('Tab');
+  const after = await page.evaluate(() => document.activeElement.dataset.key);
+  if (after !== 'Enter') fail(`Tab from the text field reached ${after}, not the button Odeslat`);
+  await page.close();
+}
+
+// A phone's keyboard: text committed into the focused field, a word at a
+// time, the second composed first as a keyboard composes accents; keys it
+// cannot name come as "Unidentified" (Android) and are to be ignored.
+async function phoneTypes(client, words) {
+  for (const word of words) {
+    await client.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+    for (let i = 1; i < word.length; i++) {
+      await client.send('Input.imeSetComposition', { text: word.slice(0, i), selectionStart: i, selectionEnd: i });
+    }
+    await client.send('Input.insertText', { text: word });
+    await client.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+  }
+}
+
+async function phoneEnter(client) {
+  await client.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+  await client.send('Input.dispatchKeyEvent', { type: 'char', key: 'Enter', text: '\r', windowsVirtualKeyCode: 13 });
+  await client.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+}
+
+async function tapButton(page, label) {
+  const button = await page.$(`xpath/.//div[@id="ovladani"]//button[normalize-space()="${label}"]`);
+  if (!button) throw new Error(`no button "${label}" on the page`);
+  await button.tap();
+}
+
+// The phone: the steps of save_steps.replay with the page's buttons and the
+// phone's keyboard, in a fresh profile.
+async function onAPhone(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate(KnownDevices['Pixel 5']);
+  watch(page);
+  const client = await page.createCDPSession();
+  await open(page, url);
+  const look = await page.evaluate(() => {
+    const shown = (el) => el && getComputedStyle(el).display !== 'none' && el.getBoundingClientRect().height > 0;
+    const canvas = document.getElementById('hra-platno').getBoundingClientRect();
+    const field = document.getElementById('prikaz').getBoundingClientRect();
+    return {
+      width: window.innerWidth, canvasWidth: canvas.width, canvasBottom: canvas.bottom, fieldTop: field.top,
+      buttons: shown(document.getElementById('ovladani')), keysHelp: shown(document.querySelector('#jak-hrat .jen-klavesy')),
+    };
+  });
+  if (!look.buttons) fail('the phone shows no game buttons');
+  if (look.keysHelp) fail('the phone is told about F-keys');
+  if (look.canvasWidth < look.width - 2) fail(`upright, the picture is ${look.canvasWidth} px wide on a ${look.width} px screen`);
+  if (look.fieldTop < look.canvasBottom) fail('the text field is not below the picture');
+  console.log(`phone ${look.width} px wide: the picture ${Math.round(look.canvasWidth)} px wide, the field below it`);
+
+  await tapButton(page, 'Přeskočit');
+  await page.evaluate(() => Module.runPeriods(110));
+  await tapButton(page, 'Celý text');
+  await page.evaluate(() => Module.runPeriods(2));
+  await compareScreen(page, 'room1.png', 'phone_room1.png');
+  // A tap on the picture brings up the keyboard: the text field has the focus.
+  await page.tap('#hra-platno');
+  const focused = await page.evaluate(() => document.activeElement.id);
+  if (focused !== 'prikaz') fail(`a tap on the picture gave the focus to #${focused}, not to the text field`);
+  await phoneTypes(client, ['prohledej ', 'místnost']);
+  const typed = await page.evaluate(() => Module.runPeriods(1).then(() => document.getElementById('prikaz').value));
+  if (typed !== 'prohledej místnost') fail(`the text field shows "${typed}" after the phone typed "prohledej místnost"`);
+  await phoneEnter(client);
+  await page.evaluate(() => Module.runPeriods(60));
+  await compareScreen(page, 'searched.png', 'phone_searched.png');
+  // The field shows the game's answer, as the native command line has it.
+  const answer = await page.$eval('#prikaz', (f) => f.value);
+  if (answer !== lineAfter(173)) fail(`the text field shows "${answer}", the game's line "${lineAfter(173)}"`);
+  else console.log(`the text field shows the game's answer "${answer}"`);
+  await page.screenshot({ path: join(out, 'phone_portrait.png') });
+
+  // "Uložit", then the dialog: a tap on it, the name from the phone's
+  // keyboard, Enter.
+  await tapButton(page, 'Uložit');
+  const saving = page.evaluate(() => Module.runPeriods(2));
+  await page.waitForFunction(() => Module.dialogOpen(), { polling: 20, timeout: 20000 });
+  await page.tap('#hra-platno');
+  await phoneTypes(client, ['web']);
+  await phoneEnter(client);
+  await saving;
+  await compareScreen(page, 'saved.png', 'phone_saved.png');
+  await context.close();
+}
+
+// The game in one file, from disk: played to room 1 and saved, then opened
+// again and the save loaded.  The served page opened from disk says where
+// to go instead of loading for ever.
+async function fromDisk(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  watch(page);
+  const client = await page.createCDPSession();
+  const url = pathToFileURL(single).href + '?manual';
+  await open(page, url);
+  await play(page, client, 'save_steps.replay', false);
+  await page.evaluate(() => Module.savesSynced());
+  await open(page, url);
+  await play(page, client, 'load_steps.replay', false);
+
+  // A browser that refuses storage (IndexedDB throws, as for a file in some
+  // browsers): the game still plays, and the page says the saves do not last.
+  const refused = await context.newPage();
+  watch(refused);
+  await refused.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', {
+      get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+    });
+  });
+  await open(refused, url);
+  const told = await refused.$eval('#zprava', (p) => p.textContent);
+  if (!told.includes('nedovolil nic ukládat')) fail(`with storage refused the page says "${told}"`);
+  else console.log(`with storage refused the page says: ${told}`);
+  await refused.close();
+
+  const served = await context.newPage();
+  await served.goto(pathToFileURL(join(site, 'index.html')).href, { waitUntil: 'load' });
+  const said = await served.$eval('#nacitani', (p) => p.textContent);
+  if (!said.includes('raketa.html')) fail(`the served page from disk says "${said}"`);
+  else console.log(`the served page from disk says: ${said}`);
+  await context.close();
+}
+
+const server = await serveFolder(site);
+const url = `http://127.0.0.1:${server.address().port}/index.html?manual`;
+const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  userDataDir: profile,
+  args: [...chromiumArgs, '--window-size=1280,900'],
+});
+try {
+  await atTheDesktop(browser, url);
+  await onAPhone(browser, url);
+  await fromDisk(browser);
 } finally {
   await browser.close();
   server.close();
@@ -188,4 +395,4 @@ if (failures) {
   console.error(`${failures} check(s) failed; the page's screenshots are in ${out}`);
   process.exit(1);
 }
-console.log(`the page played both visits as the native game does; its screenshots are in ${out}`);
+console.log(`the page played on a desktop, on a phone and from one file as the native game does; its screenshots are in ${out}`);
