@@ -1,12 +1,16 @@
 // The page's figures for docs/web.md, in headless Chromium on this machine:
 //   node measure_page.mjs SITE [RUNS]
 // - the size of each file of SITE, raw and compressed at zlib's level 9 (a
-//   few KB above gzip -9's own figure);
-// - the time from navigation to the game's first frame on the canvas (the
-//   page logs performance.now() then), in RUNS fresh profiles (default 5);
+//   few bytes off gzip -9's own figure);
 // - the processor time of all of Chromium's processes over 30 s of play
-//   left idle in room 1 (meters running, nothing typed).
-import { readFileSync, readdirSync, mkdtempSync, rmSync } from 'node:fs';
+//   left idle in room 1 with the game focused (meters running, nothing
+//   typed), and beside it over 30 s of an empty page;
+// - the time from navigation to the game's first frame on the canvas (the
+//   page logs performance.now() then), in RUNS fresh profiles (default 5),
+//   served from 127.0.0.1 as it is;
+// - the same over the network of Chrome DevTools' "Fast 4G" preset, served
+//   compressed (gzip -9) as a web host would.
+import { readFileSync, readdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { gzipSync, constants } from 'node:zlib';
 import { tmpdir } from 'node:os';
@@ -21,19 +25,24 @@ if (!process.argv[2]) {
   process.exit(2);
 }
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-let total = 0;
-for (const name of readdirSync(site).sort()) {
-  const bytes = readFileSync(join(site, name));
-  const packed = gzipSync(bytes, { level: constants.Z_BEST_COMPRESSION }).length;
-  total += packed;
-  console.log(`${name}: ${bytes.length} bytes, ${packed} compressed`);
+// Chrome DevTools' "Fast 4G" (Fast4GConditions in its NetworkManager):
+// 9 Mbit/s down and 1.5 Mbit/s up, each derated to 90 %, and 60 ms of
+// latency times 2.75.
+const fast4g = { offline: false, latency: 60 * 2.75,
+                 downloadThroughput: (9e6 / 8) * 0.9, uploadThroughput: (1.5e6 / 8) * 0.9 };
+
+function sizes() {
+  let total = 0;
+  for (const name of readdirSync(site).sort()) {
+    const bytes = readFileSync(join(site, name));
+    const packed = gzipSync(bytes, { level: constants.Z_BEST_COMPRESSION }).length;
+    total += packed;
+    console.log(`${name}: ${bytes.length} bytes, ${packed} compressed`);
+  }
+  console.log(`page compressed (gzip -9 of every file): ${total} bytes`);
 }
-console.log(`transferred compressed: ${total} bytes`);
-
-const server = await serveFolder(site);
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
-const args = chromiumArgs;
 
 // Clock ticks (1/100 s) of user and system time of a process and all below it.
 function processorTicks(root) {
@@ -59,44 +68,88 @@ function processorTicks(root) {
   return ticks;
 }
 
-const firstFrames = [];
-try {
-  for (let run = 1; run <= runs; run++) {
-    const profile = mkdtempSync(join(tmpdir(), 'raketa-measure-'));
-    const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                             headless: true, userDataDir: profile, args });
-    try {
-      const page = await browser.newPage();
-      await page.setViewport({ width: 1280, height: 900 });
-      let shown = null;
-      page.on('console', (m) => {
-        const found = /first frame shown (\d+) ms/.exec(m.text());
-        if (found) shown = Number(found[1]);
-      });
-      await page.goto(url);
-      await page.waitForFunction(() => window.Module && Module.raketaReady === true, { timeout: 60000 });
-      firstFrames.push(shown);
-      if (run < runs) continue;
-      // The last run plays on: the intro skipped, room 1's text at once.
-      await page.keyboard.press('Escape');
-      await sleep(6000);
-      await page.keyboard.press('Tab');
-      await sleep(3000);
-      const pid = browser.process().pid;
-      const before = processorTicks(pid);
-      const start = Date.now();
-      await sleep(30000);
-      const seconds = (processorTicks(pid) - before) / 100;
-      const wall = (Date.now() - start) / 1000;
-      console.log(`idle in play: ${seconds.toFixed(2)} s of processor time in ${wall.toFixed(1)} s ` +
-                  `(${((100 * seconds) / wall).toFixed(1)} % of one core, all of Chromium's processes)`);
-    } finally {
-      await browser.close();
-      rmSync(profile, { recursive: true, force: true });
-    }
+// A fresh browser and profile for each use.
+async function withBrowser(use) {
+  const profile = mkdtempSync(join(tmpdir(), 'raketa-measure-'));
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                           headless: true, userDataDir: profile, args: chromiumArgs });
+  try {
+    return await use(browser, await browser.newPage());
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
   }
-} finally {
-  server.close();
 }
-const sorted = [...firstFrames].sort((a, b) => a - b);
-console.log(`first frame, ms after navigation: ${firstFrames.join(', ')} (median ${sorted[Math.floor(sorted.length / 2)]})`);
+
+// Percent of one core that all of the browser's processes used over 30 s.
+async function processorUse(browser) {
+  const pid = browser.process().pid;
+  const before = processorTicks(pid);
+  const start = Date.now();
+  await sleep(30000);
+  const seconds = (processorTicks(pid) - before) / 100;
+  return (100 * seconds) / ((Date.now() - start) / 1000);
+}
+
+// Milliseconds from navigation to the first frame, as the page logs it.
+async function firstFrame(page, url) {
+  let shown = null;
+  page.on('console', (m) => {
+    const found = /first frame shown (\d+) ms/.exec(m.text());
+    if (found) shown = Number(found[1]);
+  });
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module && Module.raketaReady === true, { timeout: 120000 });
+  return shown;
+}
+
+sizes();
+const plain = await serveFolder(site);
+const packed = await serveFolder(site, { gzip: true });
+const empty = mkdtempSync(join(tmpdir(), 'raketa-empty-'));
+writeFileSync(join(empty, 'index.html'), '<!DOCTYPE html><html><head><title>-</title></head><body></body></html>\n');
+const blank = await serveFolder(empty);
+const urlOf = (server) => `http://127.0.0.1:${server.address().port}/index.html`;
+try {
+  // Idle: the intro skipped, room 1's text typed out, the game focused.
+  const game = await withBrowser(async (browser, page) => {
+    await firstFrame(page, urlOf(plain));
+    await page.keyboard.press('Escape');
+    await sleep(6000);
+    await page.keyboard.press('Tab');
+    await sleep(3000);
+    const focused = await page.evaluate(() => document.activeElement === Module.canvas);
+    if (!focused) throw new Error('the game lost the keyboard before measuring');
+    return processorUse(browser);
+  });
+  const idle = await withBrowser(async (browser, page) => {
+    await page.goto(urlOf(blank));
+    await sleep(3000);
+    return processorUse(browser);
+  });
+  console.log(`idle in play, 30 s: ${game.toFixed(1)} % of one core over all of Chromium's processes ` +
+              `(an empty page: ${idle.toFixed(1)} %)`);
+
+  const here = [];
+  for (let run = 0; run < runs; run++) here.push(await withBrowser((b, page) => firstFrame(page, urlOf(plain))));
+  console.log(`first frame here, ms after navigation: ${here.join(', ')} (median ${median(here)})`);
+
+  const far = [];
+  for (let run = 0; run < runs; run++) {
+    far.push(await withBrowser(async (browser, page) => {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', fast4g);
+      return firstFrame(page, urlOf(packed));
+    }));
+  }
+  console.log(`first frame on Fast 4G (${fast4g.latency} ms latency, ${fast4g.downloadThroughput} B/s down, ` +
+              `${fast4g.uploadThroughput} B/s up; served gzip -9), ms after navigation: ${far.join(', ')} ` +
+              `(median ${median(far)})`);
+} finally {
+  plain.close();
+  packed.close();
+  blank.close();
+  rmSync(empty, { recursive: true, force: true });
+}
