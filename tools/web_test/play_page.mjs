@@ -501,6 +501,48 @@ async function humAfterTheIntro(browser, url) {
   await page.close();
 }
 
+// The short cues' mixer rests once none has played for two seconds, and
+// the next short cue wakes it; the looped cues' mixer plays on throughout.
+async function shortCuesWakeTheirMixer(browser, url) {
+  const page = await browser.newPage();
+  watch(page);
+  await page.evaluateOnNewDocument(() => {
+    window.raketaShortCues = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      if (this.loop) window.raketaLoops = this.context;
+      else { window.raketaShortCues++; window.raketaShots = this.context; }
+      return start.apply(this, args);
+    };
+  });
+  await open(page, url);
+  const client = await page.createCDPSession();
+  await page.keyboard.press('Tab');  // lets the page play sound; the intro's first Tab
+  await page.evaluate(() => Module.runPeriods(1000));
+  // A command answered with typed text: a click for each letter.
+  const command = async () => {
+    for (const ch of 'prohledej místnost') await typeCharacter(client, ch);
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => Module.runPeriods(100));
+  };
+  await command();
+  const state = () => page.evaluate(() => [window.raketaShortCues, window.raketaShots && window.raketaShots.state,
+                                           window.raketaLoops && window.raketaLoops.state]);
+  const [played] = await state();
+  if (!played) { fail('a command answered with typed text played no short cue'); await page.close(); return; }
+  const rested = await page.waitForFunction(() => window.raketaShots.state === 'suspended', { timeout: 5000 })
+    .then(() => true, () => false);
+  await command();
+  const woken = await page.waitForFunction((n) => window.raketaShortCues > n && window.raketaShots.state === 'running',
+                                           { timeout: 5000 }, played).then(() => true, () => false);
+  const [, , loops] = await state();
+  if (!rested) fail('the short cues\' mixer did not rest two seconds after the last short cue');
+  else if (!woken) fail('a short cue after a rest did not wake its mixer');
+  else if (loops !== 'running') fail(`the looped cues' mixer is ${loops}, not running`);
+  else console.log('the short cues\' mixer rests when they are silent and wakes with the next; the loops play on');
+  await page.close();
+}
+
 const server = await serveFolder(site);
 const url = `http://127.0.0.1:${server.address().port}/index.html?manual`;
 const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
@@ -513,6 +555,7 @@ const browser = await puppeteer.launch({
 try {
   await atTheDesktop(browser, url);
   await humAfterTheIntro(browser, url);
+  await shortCuesWakeTheirMixer(browser, url);
   await onAPhone(browser, url);
   await fromDisk(browser);
 } finally {
