@@ -9,10 +9,11 @@
 // wait for the frame's wake-up rather than waking the page 100 times a
 // second; while frames are stopped (the page unfocused) they run in tens.
 // While the game is quiet (its last frames changed nothing on the screen
-// and no key came), the page wakes for every fourth frame only and runs
-// the four then, each with its panel ticks, in their order: the game runs
-// the same, a change it makes shows at most three frames late, and a key
-// wakes the page at once.  After a longer stall (a busy machine, a hidden
+// and no key came), the page wakes for every eighth frame only and runs
+// the eight then, each with its panel ticks, in their order: the game runs
+// the same, a change it makes shows at most seven frames (280 ms) late
+// (what changes while the player only looks is the meter strip, a pixel
+// at a time), and a key wakes the page at once.  After a longer stall (a busy machine, a hidden
 // tab) the lost ticks are not made up in a burst: the clock starts again
 // from now, as the desktop game's does.
 #pragma once
@@ -26,10 +27,10 @@ class TickSchedule {
   static constexpr double kFrameMs = game_clock::kFrameMs;
   static constexpr double kPanelMs = game_clock::kPanelMs;
   // Frames the page runs at one wake-up while the game is quiet.
-  static constexpr int kQuietFrames = 4;
+  static constexpr int kQuietFrames = 8;
   // Ticks further behind than this are dropped, not made up: more than a
   // quiet wake-up's frames, less than a stall.
-  static constexpr double kCatchUpMs = 200;
+  static constexpr double kCatchUpMs = 400;
   static_assert(kCatchUpMs > kQuietFrames * kFrameMs);
   // While frames are stopped, how long panel ticks wait for a wake-up.
   static constexpr double kPanelBatchMs = 80;

@@ -171,7 +171,7 @@ class WebGame {
   // runs every panel tick and frame that fell due since the last wake-up; a
   // frame that changed nothing on the screen puts nothing on the canvas.
   // While the game is quiet (nothing changed on the screen and nothing came
-  // from the player since the last wake-up) it sleeps for four frames.
+  // from the player since the last wake-up) it sleeps for eight frames.
   void RunOnPageClock() {
     TickSchedule clock(emscripten_get_now());
     bool shown = false;

@@ -66,15 +66,17 @@ TEST(TickSchedule, AStallIsNotMadeUpInABurst) {
 }
 
 TEST(TickSchedule, StoppedFramesLeaveThePanelTicking) {
+  using Due = TickSchedule::Due;
   TickSchedule s(0);
-  double now = 0;
-  const Ran stopped = Loop(s, now, 200, 0, false);
-  EXPECT_EQ(stopped.frames, 0);
-  EXPECT_EQ(stopped.panels, 20);
+  int frames = 0, panels = 0;
+  for (double now = 10; now <= 200; now += 10)
+    for (Due d; (d = s.Take(now, false)) != Due::Nothing;) ++(d == Due::Panel ? panels : frames);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(panels, 20);
   // Frames resume at once, not with the frames missed while stopped.
   EXPECT_EQ(s.NextDue(true), 0);
-  EXPECT_TRUE(s.TakeFrame(now));
-  EXPECT_FALSE(s.TakeFrame(now));
+  EXPECT_TRUE(s.TakeFrame(200));
+  EXPECT_FALSE(s.TakeFrame(200));
 }
 
 // Runs the page's loop on animation frames every `interval` ms from 0 to
@@ -162,12 +164,12 @@ TEST(TickSchedule, WhatFellDueRunsOldestFirst) {
   for (Due expected : {Due::Frame, Due::Panel, Due::Nothing}) EXPECT_EQ(t.Take(45, true), expected);
 }
 
-TEST(TickSchedule, MakesUpAFifthOfASecondOfPanelTicksButNoMore) {
+TEST(TickSchedule, MakesUpTwoFifthsOfASecondOfPanelTicksButNoMore) {
   struct Case {
     double gap;  // since the last animation frame, which ran everything due
     int made;    // panel ticks run when the next comes
   };
-  for (const Case c : {Case{16, 1}, Case{90, 9}, Case{209, 20}, Case{210, 1}, Case{2000, 1}}) {
+  for (const Case c : {Case{16, 1}, Case{90, 9}, Case{409, 40}, Case{410, 1}, Case{2000, 1}}) {
     TickSchedule s(0);
     ASSERT_TRUE(s.TakePanel(10));
     int made = 0;
@@ -179,11 +181,11 @@ TEST(TickSchedule, MakesUpAFifthOfASecondOfPanelTicksButNoMore) {
   }
 }
 
-// A quiet game wakes the page for every fourth frame and runs the four
+// A quiet game wakes the page for every eighth frame and runs the eight
 // then, in their order with their panel ticks: the same ticks as waking for
-// each, about a quarter of the wake-ups.  A key wakes it at once; frames
+// each, about an eighth of the wake-ups.  A key wakes it at once; frames
 // that resume after being stopped are not made up.
-TEST(TickSchedule, AQuietGameWakesThePageForEveryFourthFrame) {
+TEST(TickSchedule, AQuietGameWakesThePageForEveryEighthFrame) {
   using Due = TickSchedule::Due;
   TickSchedule s(0);
   int wakes = 0, frames = 0, panels = 0;
@@ -198,16 +200,16 @@ TEST(TickSchedule, AQuietGameWakesThePageForEveryFourthFrame) {
   }
   EXPECT_EQ(frames, 26);
   EXPECT_EQ(panels, 100);
-  EXPECT_EQ(wakes, 7);  // at 120, 280 ... 920, and 1000
-  // The second wake-up, at 280: the frames of 160 ... 280, each after the
+  EXPECT_EQ(wakes, 4);  // at 280, 600, 920 and 1000
+  // The second wake-up, at 600: the frames of 320 ... 600, each after the
   // panel ticks due up to it.
-  EXPECT_EQ(order, "ppppFppppFppppFppppF");
+  EXPECT_EQ(order, "ppppFppppFppppFppppFppppFppppFppppFppppF");
 
-  // A key at 100 wakes the page before the quiet wake-up at 160: the ticks
+  // A key at 100 wakes the page before the quiet wake-up at 320: the ticks
   // and frames due by then run, and nothing more till the frame of 120.
   TickSchedule k(0);
   ASSERT_EQ(k.Take(0, true), Due::Frame);
-  EXPECT_EQ(k.WakeAt(true, true), 160);
+  EXPECT_EQ(k.WakeAt(true, true), 320);
   int ran = 0;
   while (k.Take(100, true) != Due::Nothing) ++ran;
   EXPECT_EQ(ran, 10 + 2);
