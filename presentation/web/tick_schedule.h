@@ -12,10 +12,10 @@
 // and no key came), the page wakes for every eighth frame only and runs
 // the eight then, each with its panel ticks, in their order: the game runs
 // the same, a change it makes shows at most seven frames (280 ms) late
-// (what changes while the player only looks is the meter strip, a pixel
-// at a time), and a key wakes the page at once.  After a longer stall (a busy machine, a hidden
-// tab) the lost ticks are not made up in a burst: the clock starts again
-// from now, as the desktop game's does.
+// (while the player only looks, what changes is the meter strip's
+// figures), and a key wakes the page at once.  After a longer stall (a
+// busy machine, a hidden tab) the lost ticks are not made up in a burst:
+// the clock starts again from now, as the desktop game's does.
 #pragma once
 
 #include "services/game_clock.h"
