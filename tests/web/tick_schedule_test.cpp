@@ -16,14 +16,14 @@ struct Ran {
   int frames = 0;
   int panels = 0;
 };
-Ran Loop(TickSchedule& s, double& now, double until, double late, bool framesRun = true) {
+Ran Loop(TickSchedule& s, double& now, double until, double late) {
   Ran ran;
   while (true) {
-    const double wake = s.NextDue(framesRun) + late;
+    const double wake = s.NextDue(true) + late;
     if (wake > until) break;
     now = wake;
     if (s.TakePanel(now)) ++ran.panels;
-    if (framesRun && s.TakeFrame(now)) ++ran.frames;
+    if (s.TakeFrame(now)) ++ran.frames;
   }
   return ran;
 }

@@ -475,20 +475,33 @@ async function fromDisk(browser) {
   await context.close();
 }
 
+// Counts the page's cues as they start, looped and short, and keeps the
+// mixer each kind last played on.
+function watchCues(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.raketaLoopsStarted = 0;
+    window.raketaShortCues = 0;
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      if (this.loop) {
+        window.raketaLoopsStarted++;
+        window.raketaLoops = this.context;
+      } else {
+        window.raketaShortCues++;
+        window.raketaShots = this.context;
+      }
+      return start.apply(this, args);
+    };
+  });
+}
+
 // A player who lets the intro run out reaches room 1 before the page may
 // play any sound: the hum of the rocket, asked for then, starts with the
 // player's first key (Tab lets a page play sound; Esc would not).
 async function humAfterTheIntro(browser, url) {
   const page = await browser.newPage();
   watch(page);
-  await page.evaluateOnNewDocument(() => {
-    window.raketaLoopsStarted = 0;
-    const start = AudioBufferSourceNode.prototype.start;
-    AudioBufferSourceNode.prototype.start = function (...args) {
-      if (this.loop) window.raketaLoopsStarted++;
-      return start.apply(this, args);
-    };
-  });
+  await watchCues(page);
   await open(page, url);
   // The intro ends by itself after 870 frames, in room 1.
   await page.evaluate(() => Module.runPeriods(1000));
@@ -506,15 +519,7 @@ async function humAfterTheIntro(browser, url) {
 async function shortCuesWakeTheirMixer(browser, url) {
   const page = await browser.newPage();
   watch(page);
-  await page.evaluateOnNewDocument(() => {
-    window.raketaShortCues = 0;
-    const start = AudioBufferSourceNode.prototype.start;
-    AudioBufferSourceNode.prototype.start = function (...args) {
-      if (this.loop) window.raketaLoops = this.context;
-      else { window.raketaShortCues++; window.raketaShots = this.context; }
-      return start.apply(this, args);
-    };
-  });
+  await watchCues(page);
   await open(page, url);
   const client = await page.createCDPSession();
   await page.keyboard.press('Tab');  // lets the page play sound; the intro's first Tab
