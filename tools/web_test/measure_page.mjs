@@ -11,6 +11,11 @@
 //   (default 5), served from 127.0.0.1 as it is;
 // - the same over the network of Chrome DevTools' "Fast 4G" preset, served
 //   compressed (gzip -9) as a web host would.
+// Both are taken in a browser that has finished starting, as a visitor's
+// browser is running before they open the page; and, beside them, in one
+// sent to the page the moment it is up, as the figures were taken before:
+// then the page shares the processor with the browser's own start-up (its
+// first second or so takes 1.5 s of processor time over its processes here).
 import { readFileSync, readdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { gzipSync, constants } from 'node:zlib';
@@ -92,14 +97,28 @@ async function processorUse(browser) {
   return (100 * seconds) / ((Date.now() - start) / 1000);
 }
 
+// Waits until the browser's processes have been quiet (under 6 % of a core)
+// for two quarters of a second in a row, or 10 s at most.
+async function settled(browser) {
+  const pid = browser.process().pid;
+  let quiet = 0;
+  for (let waited = 0; quiet < 2 && waited < 10000; waited += 250) {
+    const before = processorTicks(pid);
+    await sleep(250);
+    quiet = processorTicks(pid) - before < 1.5 ? quiet + 1 : 0;
+  }
+}
+
 // Milliseconds from navigation to the browser's frame that shows the game's
-// first, as the page logs it.
-async function firstFrame(page, url) {
+// first, as the page logs it; with `settle`, navigated once the browser has
+// finished starting.
+async function firstFrame(browser, page, url, { settle = false } = {}) {
   const shown = new Promise((ok) => page.on('console', (m) => {
     const found = /first frame shown (\d+) ms/.exec(m.text());
     if (found) ok(Number(found[1]));
   }));
   await page.setViewport({ width: 1280, height: 900 });
+  if (settle) await settled(browser);
   await page.goto(url);
   return shown;
 }
@@ -129,7 +148,7 @@ const urlOf = (server) => `http://127.0.0.1:${server.address().port}/index.html`
 try {
   // Idle: the intro skipped, room 1's text typed out, the game focused.
   const game = await withBrowser(async (browser, page) => {
-    await firstFrame(page, urlOf(plain));
+    await firstFrame(browser, page, urlOf(plain));
     await page.keyboard.press('Escape');
     await sleep(6000);
     await page.keyboard.press('Tab');
@@ -155,22 +174,27 @@ try {
               `(an empty page: ${idle.toFixed(1)} %; a page playing one looped sound as the game does: ` +
               `${sound.toFixed(1)} %)`);
 
-  const here = [];
-  for (let run = 0; run < runs; run++) here.push(await withBrowser((b, page) => firstFrame(page, urlOf(plain))));
-  console.log(`first frame here, ms after navigation: ${here.join(', ')} (median ${median(here)})`);
+  for (const settle of [true, false]) {
+    const when = settle ? 'the browser running' : 'the browser just started';
+    const here = [];
+    for (let run = 0; run < runs; run++) {
+      here.push(await withBrowser((browser, page) => firstFrame(browser, page, urlOf(plain), { settle })));
+    }
+    console.log(`first frame here, ${when}, ms after navigation: ${here.join(', ')} (median ${median(here)})`);
 
-  const far = [];
-  for (let run = 0; run < runs; run++) {
-    far.push(await withBrowser(async (browser, page) => {
-      const cdp = await page.createCDPSession();
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions', fast4g);
-      return firstFrame(page, urlOf(packed));
-    }));
+    const far = [];
+    for (let run = 0; run < runs; run++) {
+      far.push(await withBrowser(async (browser, page) => {
+        const cdp = await page.createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', fast4g);
+        return firstFrame(browser, page, urlOf(packed), { settle });
+      }));
+    }
+    console.log(`first frame on Fast 4G, ${when} (${fast4g.latency} ms latency, ${fast4g.downloadThroughput} B/s ` +
+                `down, ${fast4g.uploadThroughput} B/s up; served gzip -9), ms after navigation: ${far.join(', ')} ` +
+                `(median ${median(far)})`);
   }
-  console.log(`first frame on Fast 4G (${fast4g.latency} ms latency, ${fast4g.downloadThroughput} B/s down, ` +
-              `${fast4g.uploadThroughput} B/s up; served gzip -9), ms after navigation: ${far.join(', ')} ` +
-              `(median ${median(far)})`);
 } finally {
   plain.close();
   packed.close();
