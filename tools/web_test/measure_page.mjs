@@ -13,9 +13,9 @@
 //   compressed (gzip -9) as a web host would.
 // Both are taken in a browser that has finished starting, as a visitor's
 // browser is running before they open the page; and, beside them, in one
-// sent to the page the moment it is up, as the figures were taken before:
-// then the page shares the processor with the browser's own start-up (its
-// first second or so takes 1.5 s of processor time over its processes here).
+// sent to the page the moment it is up, where the page shares the processor
+// with the browser's own start-up (its first second or so takes 1.5 s of
+// processor time over its processes here).
 import { readFileSync, readdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { gzipSync, constants } from 'node:zlib';
@@ -97,15 +97,15 @@ async function processorUse(browser) {
   return (100 * seconds) / ((Date.now() - start) / 1000);
 }
 
-// Waits until the browser's processes have been quiet (under 6 % of a core)
-// for two quarters of a second in a row, or 10 s at most.
+// Waits until the browser's processes have been quiet (at most one tick,
+// 4 % of a core) for two quarters of a second in a row, or 10 s at most.
 async function settled(browser) {
   const pid = browser.process().pid;
   let quiet = 0;
   for (let waited = 0; quiet < 2 && waited < 10000; waited += 250) {
     const before = processorTicks(pid);
     await sleep(250);
-    quiet = processorTicks(pid) - before < 1.5 ? quiet + 1 : 0;
+    quiet = processorTicks(pid) - before <= 1 ? quiet + 1 : 0;
   }
 }
 
