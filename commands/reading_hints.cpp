@@ -1,0 +1,99 @@
+// A player who is stuck ("nevím", "co teď", "poraď mi") hears what to do
+// next, as a friend looking over the shoulder would say it: first a nudge,
+// asked again about the same step, plainly.
+#include "commands/reader.h"
+#include "services/cp1250.h"
+#include "world/game_roles.h"
+
+namespace raketa::reading {
+
+bool IsStuck(const Words& words) {
+  bool what = false, now = false;
+  for (const std::string& w : words) {
+    if (Said(w, {"nevim", "porad", "poradte", "poradis", "poradit", "pomoz", "pomozte", "pomuzes", "napovez", "napovezte",
+                 "zasekl", "zasekla", "zaseknuty", "hint", "netusim", "bezradny", "ztraceny", "ztracenej", "ztracena",
+                 "vyhraju", "vyhrat", "vyhrajes"})) {
+      return true;
+    }
+    what = what || Said(w, {"co", "jak", "kam", "kudy", "a"});
+    now = now || Said(w, {"ted", "dal", "dale", "potom", "pak"});
+  }
+  if (words.size() <= 3 && Said(words[0], {"nejde", "nevim"})) return true;
+  return what && now && words.size() <= 6;
+}
+
+namespace {
+
+bool Carries(const TWorld& w, const char* utf8) {
+  for (const TItem& item : w.Inventory) {
+    if (!item.Empty() && item.Name.str() == W(utf8)) return true;
+  }
+  return false;
+}
+
+struct Step {
+  const char* nudge;
+  const char* plain;
+};
+
+// The next step of the rocket and what to say about it.
+std::pair<int, Step> NextStep(const TWorld& w) {
+  if (w.SuitWorn && w.SuitOxygen < 25) {
+    return {0, {"Ve skafandru ti dochází kyslík. Doplň ho z kyslíkové láhve.",
+                "Vezmi kyslíkovou láhev a napiš „použij kyslík“. Láhve jsou v přechodové komoře a na skalní plošině."}};
+  }
+  if (!w.ValveClosed && !w.GaugeReplaced) {
+    return {1, {"Z rakety uniká palivo. Najdi ventil, kterým se zastaví.",
+                "Ventil je ve ventilové komoře za strojovnou. Tam napiš „zavři ventil“."}};
+  }
+  if (!w.GaugeReplaced) {
+    if (Carries(w, "tlakoměr")) {
+      return {2, {"Náhradní tlakoměr už máš. Prasklý je na palivovém potrubí.",
+                  "Jdi do palivového potrubí jižně od ventilové komory a napiš „vyměň tlakoměr“."}};
+    }
+    return {2, {"Na palivovém potrubí praskl tlakoměr. Najdi náhradní.",
+                "Náhradní tlakoměr leží ve skladu dílů. Prohledej tam karton a napiš „vezmi tlakoměr“."}};
+  }
+  if (w.Fuel < 100) {
+    if (w.ValveClosed) {
+      return {3, {"Tlakoměr je vyměněný. Než budeš tankovat, musíš zase otevřít ventil.",
+                  "Ve ventilové komoře napiš „otevři ventil“."}};
+    }
+    if (Carries(w, "palivo")) {
+      return {4, {"Kanystr s palivem máš. Nádrž se plní v plnicí komoře.",
+                  "Jdi do plnicí komory vedle nádrže a napiš „natankuj“."}};
+    }
+    return {4, {"Nádrž ještě není plná. Najdi kanystr s palivem.",
+                "Kanystry jsou v kontejneru v zadním nákladu a ve strojovně. Vezmi jeden a v plnicí komoře napiš „natankuj“."}};
+  }
+  if (!w.CablesRepaired) {
+    if (!Carries(w, "izolačka")) {
+      return {5, {"Venku na trupu jsou přeseknuté kabely. Budeš potřebovat izolačku.",
+                  "Izolačka je na ponku v dílně. Dveře do dílny odemkne klíč z pultu u čerpadel."}};
+    }
+    if (!w.SuitWorn) {
+      return {6, {"Izolačku máš. Ven na trup se bez skafandru nedostaneš.",
+                  "Skafandr je v kontejneru v šatně, otevře ho klíček z kufru v ubikacích. Napiš „obleč skafandr“."}};
+    }
+    return {7, {"Jsi připravený. Kabely jsou venku na trupu.",
+                "Projdi přechodovou komorou na trup a napiš „zaizoluj kabely“."}};
+  }
+  if (w.CellCharge < 100) {
+    return {8, {"Kabely jsou spravené. Teď vyměň vybité články za nabité.",
+                "V energetické komoře za strojovnou napiš „vyměň článek“, dokud nejsou plné. Dveře otevře čip."}};
+  }
+  return {9, {"Raketa je připravená. Rychle do kabiny!",
+              "Vrať se do kabiny, dokud raketa nespadne. Kabina je na severu u první chodby."}};
+}
+
+}  // namespace
+
+std::string Hint(Game& g) {
+  const auto [step, words] = NextStep(g.World);
+  ReadingMemory& m = g.Reading;
+  m.hintLevel = step == m.hintStep ? m.hintLevel + 1 : 0;
+  m.hintStep = step;
+  return m.hintLevel == 0 ? words.nudge : words.plain;
+}
+
+}  // namespace raketa::reading
