@@ -7,6 +7,7 @@
 #include "app/hlavni.h"
 #include "app/sent_lines.h"
 #include "commands/commands.h"
+#include "commands/natural_reading.h"
 #include "commands/repair_question.h"
 #include "commands/second_reading.h"
 #include "world/game_roles.h"
@@ -94,6 +95,8 @@ void OfferToHandlers(Game& g) {
 
 void DispatchCommand(Game& g) {
   const std::vector<std::string> carriedBefore = CarriedNames(g.World);
+  const TWorld worldBefore = g.World;
+  const std::string typed = g.Line();
   const int before = g.World.CurrentRoom;
   g.EnterWhileTelling = false;
   RememberSentLine(g);
@@ -107,6 +110,7 @@ void DispatchCommand(Game& g) {
       },
       [&] {
         EndRepairAnswer(g);
+        RememberNamed(g, worldBefore, typed);
         g.InputCooldown = 5;
         NoteWalk(g, before);
         DrawInventoryPanel(g);

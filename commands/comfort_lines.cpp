@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands/normal_form.h"
-#include "commands/word_forms.h"
+#include "world/word_table.h"
 #include "world/data.h"
 
 namespace raketa {
@@ -14,8 +14,8 @@ namespace {
 // "Neseš kartu, tatranku a pivo.": the things in the accusative, as the
 // word table has them; a world without the table lists its names
 // ("Neseš: klic a karta.").
-std::string Carried(const Game& g) {
-  const WordTable table = LoadWordTable(g.services.files, g.World);
+std::string Carried(Game& g) {
+  const WordTable& table = WorldWords(g);
   std::vector<std::string> names, accusatives;
   for (const TItem& item : g.World.Inventory) {
     if (item.Empty()) continue;

@@ -140,6 +140,8 @@ std::string Normal(const std::string& utf8, const TRoom& room) {
 
   for (const VerbForm& v : Verbs()) {
     if (words.size() < v.said.size() || !std::equal(v.said.begin(), v.said.end(), words.begin())) continue;
+    // Only the suit is put on: "obleč si tatranku" is no way to eat it.
+    if (v.said[0] == "obleč" && words.size() > v.said.size() && words.back() != "skafandr") break;
     words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(v.said.size()));
     words.insert(words.begin(), v.meant);
     break;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/word_forms.h"
+#include "world/word_table.h"
 #include "world/game.h"
 
 namespace raketa::reading {

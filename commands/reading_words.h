@@ -84,10 +84,44 @@ inline constexpr KeyLine kKeyLines[] = {
     {"stav", "Stav ti řekne klávesa F9, řeč zapne klávesa F8."},
 };
 
-// Words that change nothing in a command ("vezmi si", "obleč se", "nech tu").
+// Words that change nothing in a command ("vezmi si", "obleč se", "nech
+// tu", "chtěl bych vzít", "tak teda vezmi").
 inline constexpr std::string_view kFillers[] = {
-    "si", "se", "prosim", "ted", "tu", "tady", "tam", "rychle", "znovu", "zase", "hned", "ho", "ji", "sebe", "sobe", "ten",
-    "tenhle", "tuhle", "tuto", "tento", "toho", "pak", "ale", "jeste", "opatrne",
+    "si", "se", "prosim", "ted", "tu", "tady", "tam", "rychle", "znovu", "zase", "hned", "sebe", "sobe", "ten",
+    "tenhle", "tuto", "tento", "toho", "pak", "ale", "jeste", "opatrne", "ta", "tu", "tuhle", "ty", "tyhle", "chci",
+    "chtel", "chtela", "bych", "bys", "muzu", "mohu", "muzes", "musim", "potrebuju", "potrebuji", "zkus", "zkusim",
+    "ja", "mi", "me", "mne", "teda", "tak", "no", "jo", "ok", "hele", "asi", "radsi", "nejdriv", "potom", "taky",
+    "take", "pls", "prosimte", "mohl", "mohla", "laskave", "honem", "uz", "konecne",
+    "nejak", "nejaky", "nejakou", "trochu", "tou", "tim", "svuj", "svou", "moji", "muj", "odsud", "odtud", "myslim",
+    "mel", "mela", "rad", "rada", "by", "mohl", "zkusit", "chtel", "jen", "prave", "hezky", "pekne",
+};
+
+// Words that stand for what was last named ("vezmi ji", "sněz to").
+inline constexpr std::string_view kPronouns[] = {
+    "ho", "ji", "je", "to", "jej", "nej", "ni", "tohle", "toto", "tamto", "ono", "ona", "oni",
+};
+
+// How many: everything there is, or a number of one thing.
+struct QuantityWord {
+  std::string_view word;
+  int count;  // 0: all
+};
+inline constexpr QuantityWord kQuantityWords[] = {
+    {"vse", 0}, {"vsechno", 0}, {"vsechny", 0}, {"vsecko", 0}, {"vsechen", 0}, {"vsechnu", 0}, {"vsema", 0},
+    {"veskere", 0}, {"cele", 0}, {"dva", 2}, {"dve", 2}, {"oba", 2}, {"obe", 2}, {"tri", 3}, {"ctyri", 4},
+    {"jeden", 1}, {"jednu", 1}, {"jedno", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"1", 1}, {"oboji", 2}, {"pet", 5},
+    {"sest", 6}, {"5", 5}, {"6", 6},
+};
+inline constexpr std::string_view kQuantities[] = {
+    "vse", "vsechno", "vsechny", "vsecko", "vsechen", "vsechnu", "veskere", "dva", "dve", "oba", "obe", "tri", "ctyri",
+    "jeden", "jednu", "jedno", "veci", "vec", "oboji", "pet", "sest",
+};
+
+// Words of questions and of a player who is stuck, known so that a slip
+// is not made of them.
+inline constexpr std::string_view kOtherWords[] = {
+    "kolik", "kde", "kam", "kudy", "jak", "co", "proc", "ktery", "ktera", "nevim", "pomoz", "porad", "poradit",
+    "dal", "mam", "muzu", "delat", "napoveda", "pomoc", "jit", "vede", "cesta", "dvere", "dveri", "dvermi",
 };
 
 // Words that stand for the room around the player ("prohledej to tu").

@@ -1,9 +1,13 @@
 #include "commands/second_reading.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "commands/commands.h"
 #include "commands/comfort_lines.h"
 #include "commands/natural_reading.h"
 #include "commands/normal_form.h"
+#include "services/cp1250.h"
 
 namespace raketa {
 
@@ -26,6 +30,51 @@ bool Offer(Game& g, const std::string& typed, const std::string& line, void (*of
 
 bool IsDirection(const std::string& line) {
   return line == "sever" || line == "jih" || line == "vychod" || line == "zapad";
+}
+
+// "Vzal jsem" for lines of taking, and so on.
+std::string Done(const std::string& line) {
+  if (line.rfind("vem", 0) == 0) return "Vzal jsem ";
+  if (line.rfind("odloz", 0) == 0) return "Položil jsem ";
+  return "Použil jsem ";
+}
+
+// Several lines, one after another while the rules allow; the answer says
+// what was done and, when less than asked, why.
+void OfferSeveral(Game& g, const NaturalReading& r, void (*offer)(Game&)) {
+  std::vector<std::string> done;
+  std::string stopped;
+  for (const std::string& line : r.lines) {
+    const TWorld before = g.World;
+    g.CommandHandled = false;
+    g.CommandInput().ReplaceQuietly(line);
+    offer(g);
+    const bool changed = std::memcmp(&before, &g.World, sizeof(TWorld)) != 0;
+    if (!g.CommandHandled || !changed) {
+      stopped = g.CommandHandled ? g.Line() : "";
+      break;
+    }
+    done.push_back(Cp1250ToUtf8(line.substr(line.find(' ') + 1)));
+  }
+  g.CommandHandled = true;
+  if (done.empty()) {
+    // Nothing could be done: the refusal the rules gave the first line.
+    if (stopped.empty()) g.Answer(W("Nejde to."));
+    return;
+  }
+  std::vector<std::string> names = done;
+  if (done.size() > 1 && std::all_of(done.begin(), done.end(), [&](const std::string& d) { return d == done[0]; })) {
+    names = {std::to_string(done.size()) + "× " + done[0]};
+  }
+  std::string answer = Done(r.lines.front());
+  for (std::size_t i = 0; i < names.size(); ++i) answer += (i == 0 ? "" : i + 1 == names.size() ? " a " : ", ") + names[i];
+  answer += ".";
+  if (!stopped.empty()) {
+    answer += " Dál to nejde: " + Cp1250ToUtf8(stopped);
+  } else if (r.wanted > static_cast<int>(done.size())) {
+    answer += " Víc jich tu není.";
+  }
+  g.Answer(W(answer));
 }
 
 }  // namespace
@@ -52,12 +101,23 @@ void ReadAgainInNormalForm(Game& g, void (*offer)(Game&)) {
   const std::string normal = NormalForm(typed, g.World.Current());
   if (Offer(g, typed, normal, offer)) return;
   const NaturalReading natural = ReadNaturally(g, typed);
+  g.Reading.asked = natural.asks;
+  g.Reading.askedNow = !natural.asks.empty();
+  if (!natural.lines.empty()) {
+    OfferSeveral(g, natural, offer);
+    return;
+  }
   if (!natural.line.empty() && natural.line != normal && Offer(g, typed, natural.line, offer)) {
+    if (!natural.understood.empty()) g.Answer(W("Rozumím: " + natural.understood + ". ") + g.Line());
     if (!natural.then.empty()) g.SentLines.push_front(natural.then);
     return;
   }
   g.CommandInput().ReplaceQuietly(typed);
-  if (!natural.answer.empty()) {
+  if (!natural.info.empty()) {
+    // An answer from the world: a question answered, a hint.
+    g.Answer(natural.info);
+    g.CommandHandled = true;
+  } else if (!natural.answer.empty()) {
     // The verb was understood; the answer says what is missing.
     g.CommandInput().SetFontColour(colour::Red);
     g.Answer(natural.answer);

@@ -1,6 +1,6 @@
 // The word table kept from slova.txt: read once, yet a file written anew,
 // removed, or another data folder is seen at once.
-#include "commands/word_forms.h"
+#include "world/word_table.h"
 
 #include <gtest/gtest.h>
 

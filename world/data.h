@@ -20,6 +20,10 @@ void ReadWorld(Game& g, const std::string& path);
 // The same for the world of a new game, which starts in room 1 whatever
 // the file's current room is.
 void ReadNewWorld(Game& g, const std::string& path);
+// The world's words for the world now in play (slova.txt and its names).
+void KnowWorldWords(Game& g);
+// The words of the world in play, read now if no world was read before.
+const WordTable& WorldWords(Game& g);
 // Writes the world as the file's only record, keeping the old file on failure.
 void WriteWorld(Game& g, const std::string& path);
 void CloseWorldFile(Game& g);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "services/command_line.h"
@@ -13,7 +14,9 @@
 #include "world/command_history.h"
 #include "world/files.h"
 #include "world/phase.h"
+#include "world/reading_memory.h"
 #include "world/speaking.h"
+#include "world/word_table.h"
 #include "world/world_copies.h"
 #include "world/world_record.h"
 
@@ -111,6 +114,9 @@ struct Game {
   std::string Unfinished;
   // Which page of the help line comes next.
   int HelpPage = 0;
+  // The world's words, read with the world; the reading's memory.
+  std::shared_ptr<const WordTable> Words;
+  ReadingMemory Reading;
   // The last walk a command made, for "zpět": from which room into which.
   // A load or a new game moves the player elsewhere, and the walk no longer
   // counts.

@@ -140,6 +140,12 @@ std::vector<std::string> Dictionary::Forms(const std::string& word) const {
   return {word};
 }
 
+std::vector<std::string> Dictionary::VerbForms(const std::string& verb) const {
+  const std::u32string w = U32(verb);
+  if (auto e = entries_.find(w); e != entries_.end()) return Expand(w, e->second);
+  return {verb};
+}
+
 std::string Dictionary::Accusative(const std::string& noun) const {
   const std::u32string w = U32(noun);
   if (w.empty() || w.back() != U'a') return noun;

@@ -33,6 +33,13 @@ class Dictionary {
   // masculine, so a feminine or neuter -á, -é is looked up as -ý.
   std::vector<std::string> AdjectiveForms(const std::string& adjective) const;
 
+  // Every form of a verb given by a word the dictionary holds (the
+  // infinitive "zavřít", or the first person "vezmu" that carries the
+  // present and the imperative of an irregular verb): persons, imperatives,
+  // participles.  A word the dictionary lacks ("du", "oblíkni") stands for
+  // itself alone: a verb is never guessed from the end of another.
+  std::vector<std::string> VerbForms(const std::string& verb) const;
+
  private:
   struct Rule {
     std::u32string strip, add;

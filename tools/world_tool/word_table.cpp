@@ -118,7 +118,7 @@ std::string WordTable(std::string_view tomlText, const std::string& file, const 
   if (words) {
     for (auto&& [key, value] : *words) {
       const std::string k(key.str());
-      if (k != "Things" && k != "Also" && k != "Rooms" && k != "Targets") throw ToolError(where + ": unknown key '" + k + "'");
+      if (k != "Things" && k != "Also" && k != "Rooms" && k != "Targets" && k != "Verbs") throw ToolError(where + ": unknown key '" + k + "'");
     }
     if (const toml::node* list = words->get("Things")) {
       for (const std::string& text : Strings(*list, where + ".Things")) {
@@ -174,6 +174,17 @@ std::string WordTable(std::string_view tomlText, const std::string& file, const 
         if (!things.count(noun)) throw ToolError(where + ".Targets: '" + noun + "' is not among the Things");
         out << "target\t" << key.str() << "\t" << noun << "\n";
       }
+    }
+  }
+  if (const toml::node* verbs = words->get("Verbs")) {
+    const toml::table* t = verbs->as_table();
+    if (!t) throw ToolError(where + ".Verbs: must be a table of actions");
+    for (auto&& [key, value] : *t) {
+      std::vector<std::string> forms;
+      for (const std::string& verb : Strings(value, where + ".Verbs." + std::string(key.str()))) {
+        for (const std::string& f : dictionary.VerbForms(verb)) forms.push_back(f);
+      }
+      out << "verb\t" << key.str() << "\t" << Joined(forms) << "\n";
     }
   }
   return out.str();
