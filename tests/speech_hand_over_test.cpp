@@ -58,8 +58,8 @@ TEST_F(SpeechHandOver, AnyKeyEndsTheRoomTextAndTheAnswerFollowsAtOnce) {
   rig.keys.Press(vk::F9);
   rig.keys.Release(vk::F9);
   EXPECT_EQ(Frame([](Game& g) { SayState(g); }),
-            (Heard{"yield", "first Zdraví 100 procent, sytost 100 procent, články 50 procent, palivo 50 procent, "
-                            "kyslík ve skafandru 100 procent. S sebou neseš: nic."}));
+            (Heard{"yield", "first Zdraví 100 procent, sytost 100 procent, články 50 procent, palivo 50 procent. "
+                            "S sebou neseš: nic."}));  // no suit worn: no suit's oxygen
   // A typed character does it too.
   PlayerTyped(rig.g);
   EXPECT_EQ(Frame([](Game& g) { SayAnswer(g, "nechapu"); }), (Heard{"yield", "first nechapu"}));
