@@ -55,16 +55,9 @@ SpeechMemory::Waiting Waiting(const Game& g, const std::string& spoken, Way way)
   return w;
 }
 
-// The game's own texts are code page 1250; a file's name on the host is
-// UTF-8 already.
-void HandSpoken(Game& g, const std::string& utf8, Way way);
-
-void Hand(Game& g, const std::string& cp1250, Way way) {
-  if (!Heard(g)) return;
-  HandSpoken(g, Cp1250ToUtf8(cp1250), way);
-}
-
+// A sentence in UTF-8: a file's name on the host is UTF-8 already.
 void HandSpoken(Game& g, const std::string& utf8, Way way) {
+  if (!Heard(g)) return;
   const std::string spoken = SpokenForm(utf8);
   if (spoken.empty()) return;
   SpeechMemory& m = g.Spoken;
@@ -78,6 +71,11 @@ void HandSpoken(Game& g, const std::string& utf8, Way way) {
   const bool over = g.GameOver || g.DepartureScreen;
   m.waiting.push_back(Waiting(g, spoken, over && (way == Way::Queue || way == Way::Answer) ? Way::First : way));
   m.answerLast = way == Way::Answer;
+}
+
+// The game's own texts are code page 1250.
+void Hand(Game& g, const std::string& cp1250, Way way) {
+  if (Heard(g)) HandSpoken(g, Cp1250ToUtf8(cp1250), way);
 }
 
 std::string ItemList(const std::vector<std::string>& names) {
@@ -298,7 +296,7 @@ void RoomTextOpened(Game& g) {
   if (g.IntroScreen) return;
   // A load says the saved game's name before the room's.
   if (!m.loadedFrom.empty()) {
-    if (Heard(g)) HandSpoken(g, "Nahráno: " + FileName(m.loadedFrom) + ".", Way::First);
+    HandSpoken(g, "Nahráno: " + FileName(m.loadedFrom) + ".", Way::First);
     m.loadedFrom.clear();
   }
   Arrive(g);
@@ -389,10 +387,14 @@ void SayInventory(Game& g) {
   Hand(g, W("S sebou neseš: ") + ItemList(Carried(g.World)) + ".", Way::Queue);
 }
 
+namespace {
+
 // A meter as F9 says it: as the panel shows it once its tick has lifted a
 // meter below zero to its lower limit, so never below zero; a NaN stays
 // what it is.
 float AtLeastZero(float value) { return value < 0 ? 0.0f : value; }
+
+}  // namespace
 
 void SayState(Game& g) {
   // The intro has no meters yet; F9 leaves it reading on (SpeechFrame).
