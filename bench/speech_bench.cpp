@@ -46,6 +46,7 @@ void BM_FrameHandingARoomTextToSpeech(benchmark::State& state) {
     g.NarrationPending = true;
     g.BackgroundPending = true;
     game.runner.Frame();
+    speech.Pump();  // as the live loop does between frames
   }
   benchmark::DoNotOptimize(game.surface.Presented()[0]);
 }

@@ -20,10 +20,14 @@ bool WordChar(char c) {
   return std::isalnum(u) || u >= 0x80;
 }
 
-// One Czech noun after a count: 1, 2 to 4, and 0 or 5 and more.
+// A figure with one Czech noun after it: 1, 2 to 4, and 0 or 5 and more,
+// the noun chosen by the figure without its sign; a figure below zero is
+// read "minus".  Every count the voice says, of any length, comes here.
 std::string Counted(const std::string& figure, const char* one, const char* few, const char* many) {
-  const char* noun = figure == "1" ? one : (figure == "2" || figure == "3" || figure == "4") ? few : many;
-  return figure + " " + noun;
+  const bool below = !figure.empty() && figure[0] == '-';
+  const std::string digits = below ? figure.substr(1) : figure;
+  const char* noun = digits == "1" ? one : (digits == "2" || digits == "3" || digits == "4") ? few : many;
+  return (below ? "minus " : "") + digits + " " + noun;
 }
 
 // A meter as the panel draws it, with its noun; an infinite meter, which
@@ -167,7 +171,8 @@ std::string SpokenWord(std::string word) {
 
 }  // namespace
 
-std::string Percent(long n) { return Counted(std::to_string(n), "procento", "procenta", "procent"); }
+std::string Percent(const std::string& figure) { return Counted(figure, "procento", "procenta", "procent"); }
+std::string Percent(long n) { return Percent(std::to_string(n)); }
 std::string Minutes(long n) { return Counted(std::to_string(n), "minuta", "minuty", "minut"); }
 std::string MeterPercent(float value) { return CountedMeter(value, "procento", "procenta", "procent"); }
 std::string MeterMinutes(float value) { return CountedMeter(value, "minuta", "minuty", "minut"); }
@@ -195,16 +200,18 @@ std::string SpokenForm(const std::string& utf8) {
     }
     start = end + 1;
   }
-  // "72 %" and "72%": the number with its Czech noun.
+  // "72 %", "72%" and "-3 %": the number with its Czech noun.
   std::string out;
   for (std::size_t i = 0; i < words.size();) {
-    if (IsDigit(words[i]) && (i == 0 || !IsDigit(words[i - 1]))) {
-      std::size_t j = i;
+    const bool wordStart = i == 0 || words[i - 1] == ' ';
+    const bool sign = words[i] == '-' && wordStart && i + 1 < words.size() && IsDigit(words[i + 1]);
+    if (sign || (IsDigit(words[i]) && (i == 0 || !IsDigit(words[i - 1])))) {
+      std::size_t j = sign ? i + 1 : i;
       while (j < words.size() && IsDigit(words[j])) ++j;
       std::size_t k = j;
       if (k < words.size() && words[k] == ' ') ++k;
-      if (k < words.size() && words[k] == '%' && j - i <= 9) {
-        out += Percent(std::stol(words.substr(i, j - i)));
+      if (k < words.size() && words[k] == '%') {
+        out += Percent(words.substr(i, j - i));
         i = k + 1;
         continue;
       }

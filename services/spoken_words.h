@@ -12,8 +12,12 @@ namespace raketa {
 // as "východ"), a file's path as its name alone, and a saved game without
 // its ".sav".
 std::string SpokenForm(const std::string& utf8);
-// "1 procento", "3 procenta", "72 procent"; the same for minutes.
+// "1 procento", "3 procenta", "72 procent", "minus 3 procenta"; the same
+// for minutes.  The one rule for a percentage the voice says: the screen's
+// "72 %" in a text goes through it too.
 std::string Percent(long n);
+// The same for a figure as written: digits, of any length, and a leading "-".
+std::string Percent(const std::string& figure);
 std::string Minutes(long n);
 // A meter's value said as the panel draws it (services/meters.h), with
 // its noun: "72 procent", "4000000000 procent", "nekonečno procent".

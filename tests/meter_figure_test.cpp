@@ -1,6 +1,7 @@
 // A meter's figure is drawn on the panel and said on F9 and in the alarm by
 // one rule: what the player hears is what the player sees, an infinite
-// meter (a save may hold one) included.
+// meter (a save may hold one) included.  F9 says a meter below zero as the
+// panel shows it once its tick has lifted it: 0, never a negative figure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,19 +27,21 @@ class HeardSpeech : public Speech {
 struct FigureCase {
   float value;
   const char* drawn;    // the panel's figure
-  const char* percent;  // said on F9
+  const char* percent;  // said for it
   const char* minutes;  // said by the alarm
+  bool below;           // below zero: F9 says 0
 };
 
 const FigureCase kCases[] = {
-    {72.5f, "72", "72 procent", "72 minut"},
-    {73.5f, "74", "74 procent", "74 minut"},
-    {1.2f, "1", "1 procento", "1 minuta"},
-    {3.0f, "3", "3 procenta", "3 minuty"},
-    {-0.4f, "0", "0 procent", "0 minut"},
-    {4e9f, "4000000000", "4000000000 procent", "4000000000 minut"},
-    {INFINITY, "inf", "nekonečno procent", "nekonečno minut"},
-    {-INFINITY, "-inf", "minus nekonečno procent", "minus nekonečno minut"},
+    {72.5f, "72", "72 procent", "72 minut", false},
+    {73.5f, "74", "74 procent", "74 minut", false},
+    {1.2f, "1", "1 procento", "1 minuta", false},
+    {3.0f, "3", "3 procenta", "3 minuty", false},
+    {-0.4f, "0", "0 procent", "0 minut", true},
+    {-2.0f, "-2", "minus 2 procenta", "minus 2 minuty", true},
+    {4e9f, "4000000000", "4000000000 procent", "4000000000 minut", false},
+    {INFINITY, "inf", "nekonečno procent", "nekonečno minut", false},
+    {-INFINITY, "-inf", "minus nekonečno procent", "minus nekonečno minut", true},
 };
 
 class MeterFigures : public ::testing::Test {
@@ -78,13 +81,18 @@ TEST_F(MeterFigures, F9SaysTheFigureThePanelDraws) {
     ASSERT_EQ(drawn.size(), 5u) << c.value;
     EXPECT_EQ(drawn.front(), std::string(c.drawn) + " %") << c.value;  // health, first on the strip
     EXPECT_EQ(drawn.back(), std::string(c.drawn) + " %") << c.value;   // the suit's oxygen, last
-    // Said with the value drawn: the panel tick lifts a negative meter to 0
-    // only after drawing it.
+    // The panel tick lifts a negative meter to 0 after drawing it; F9
+    // says it so even before the tick.
     rig.w.Health = c.value;
     rig.w.SuitOxygen = c.value;
-    EXPECT_EQ(SaidFor("Zdraví"), c.percent) << c.value;
-    EXPECT_EQ(SaidFor("kyslík ve skafandru"), c.percent) << c.value;
+    const std::string f9 = c.below ? "0 procent" : c.percent;
+    EXPECT_EQ(SaidFor("Zdraví"), f9) << c.value;
+    EXPECT_EQ(SaidFor("kyslík ve skafandru"), f9) << c.value;
     EXPECT_EQ(MeterPercent(c.value), c.percent) << c.value;
+    // A screen text with the figure drawn is said by the same rule.
+    if (std::isfinite(c.value)) {
+      EXPECT_EQ(SpokenForm(std::string(c.drawn) + " %"), c.percent) << c.value;
+    }
   }
 }
 
@@ -105,7 +113,16 @@ TEST_F(MeterFigures, TheAlarmSaysTheMinutesTheCountdownLineDraws) {
     ASSERT_FALSE(voice.heard.empty()) << c.value;
     EXPECT_EQ(voice.heard.back(), std::string("Sakra, raketa se pohnula! Zbývá ") + c.minutes + ", rychle do kabiny!")
         << c.value;
-    EXPECT_EQ(SaidFor("zbývá"), c.minutes) << c.value;
+    EXPECT_EQ(SaidFor("zbývá"), c.below ? "0 minut" : c.minutes) << c.value;
+  }
+}
+
+TEST_F(MeterFigures, F9NamesTheSuitsOxygenOnlyWhileTheSuitIsWorn) {
+  rig.w.SuitOxygen = 64.0f;
+  for (const int worn : {0, 1}) {
+    rig.w.SuitWorn = worn;
+    EXPECT_EQ(SaidFor("kyslík ve skafandru"), worn ? "64 procent" : "(not said)") << worn;
+    EXPECT_EQ(SaidFor("palivo"), MeterPercent(rig.w.Fuel)) << worn;  // the rest as ever
   }
 }
 

@@ -3,6 +3,8 @@
 // speech off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/rig.h"
 #include "world/speaking.h"
 
@@ -58,8 +60,8 @@ TEST_F(SpeechHandOver, AnyKeyEndsTheRoomTextAndTheAnswerFollowsAtOnce) {
   rig.keys.Press(vk::F9);
   rig.keys.Release(vk::F9);
   EXPECT_EQ(Frame([](Game& g) { SayState(g); }),
-            (Heard{"yield", "first Zdraví 100 procent, sytost 100 procent, články 50 procent, palivo 50 procent, "
-                            "kyslík ve skafandru 100 procent. S sebou neseš: nic."}));
+            (Heard{"yield", "first Zdraví 100 procent, sytost 100 procent, články 50 procent, palivo 50 procent. "
+                            "S sebou neseš: nic."}));  // no suit worn: no suit's oxygen
   // A typed character does it too.
   PlayerTyped(rig.g);
   EXPECT_EQ(Frame([](Game& g) { SayAnswer(g, "nechapu"); }), (Heard{"yield", "first nechapu"}));
@@ -174,6 +176,26 @@ TEST(SpeechShownAsText, EverySentenceIsShownTheVoiceSaysOnlyWhatItIsOnFor) {
   });
   EXPECT_EQ(page.heard, (Heard{"now Řeč vypnuta."}));
   EXPECT_EQ(page.shown, (std::vector<std::string>{"Řeč vypnuta.", "potichu"}));
+}
+
+// A saved game's file name is the host's, in UTF-8: said in its own
+// letters, its folders and ".sav" left out, a byte that is no UTF-8 too.
+TEST_F(SpeechHandOver, ALoadedGameIsNamedInItsOwnLetters) {
+  const struct {
+    const char* path;
+    const char* said;
+  } cases[] = {
+      {"/home/hráč/.local/share/raketa/pokračování.sav", "first Nahráno: pokračování."},
+      {"hra č.sav", "first Nahráno: hra č."},
+      {"/tmp/hra \xFF\xC4č.sav", "first Nahráno: hra č."},
+  };
+  for (const auto& c : cases) {
+    const Heard heard = Frame([&](Game& g) {
+      WorldReplaced(g, c.path);
+      RoomTextOpened(g);
+    });
+    EXPECT_NE(std::find(heard.begin(), heard.end(), c.said), heard.end()) << c.path;
+  }
 }
 
 }  // namespace

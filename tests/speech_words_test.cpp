@@ -24,6 +24,9 @@ TEST(SpeechWords, ScreenTextsBecomeOneReadableLine) {
       {"0 %", "0 procent"},
       {"21 %", "21 procent"},
       {"palivo 100 %!", "palivo 100 procent!"},
+      {"zdraví -3 %", "zdraví minus 3 procenta"},  // below zero, read so
+      {"4000000000 %", "4000000000 procent"},     // any length: never a bare "%"
+      {"A-3 %", "A-3 procenta"},                  // a dash inside a word is no sign
       {"100", "100"},                                  // a number alone stays a number
       {"PAUSE  ESC=POKRAČUJ", "pauza escape pokračuj"},  // the key legend, as words
       {"F1=znovu  F10=konec", "F1 znovu F10 konec"},
@@ -113,7 +116,8 @@ TEST(SpeechWords, CountedNounsFollowCzechGrammar) {
   } cases[] = {
       {0, "0 procent", "0 minut"},     {1, "1 procento", "1 minuta"}, {2, "2 procenta", "2 minuty"},
       {4, "4 procenta", "4 minuty"},   {5, "5 procent", "5 minut"},   {11, "11 procent", "11 minut"},
-      {180, "180 procent", "180 minut"},
+      {180, "180 procent", "180 minut"},  {-1, "minus 1 procento", "minus 1 minuta"},
+      {-3, "minus 3 procenta", "minus 3 minuty"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Percent(c.n), c.percent);

@@ -51,9 +51,12 @@ TEST(WorldNews, EachChangeIsToldOnce) {
        {}, {}},
       {"out into the vacuum without the suit", [](TWorld& w) { w.Room(33).Outside = 1; },
        [](TWorld& w) { w.CurrentRoom = 33; }, true, {}, {"Pozor, venku je vakuum a nemáš skafandr! Dusíš se."}},
-      {"oxygen runs low", [](TWorld& w) { w.SuitWorn = 1; w.SuitOxygen = 20.002f; },
-       [](TWorld& w) { w.SuitOxygen = 19.998f; }, false, {},
+      {"oxygen runs low", [](TWorld& w) { w.SuitWorn = 1; w.SuitOxygen = 19.502f; },
+       [](TWorld& w) { w.SuitOxygen = 19.498f; }, false, {},
        {"Kyslík ve skafandru dochází, zbývá méně než 20 procent."}},
+      // The panel still shows 20 %: the voice does not say below 20.
+      {"oxygen below 20 but shown as 20", [](TWorld& w) { w.SuitWorn = 1; w.SuitOxygen = 20.002f; },
+       [](TWorld& w) { w.SuitOxygen = 19.6f; }, false, {}, {}},
   };
   for (const Change& c : changes) {
     TWorld w{};

@@ -55,9 +55,10 @@ SpeechMemory::Waiting Waiting(const Game& g, const std::string& spoken, Way way)
   return w;
 }
 
-void Hand(Game& g, const std::string& cp1250, Way way) {
+// A sentence in UTF-8: a file's name on the host is UTF-8 already.
+void HandSpoken(Game& g, const std::string& utf8, Way way) {
   if (!Heard(g)) return;
-  const std::string spoken = SpokenForm(Cp1250ToUtf8(cp1250));
+  const std::string spoken = SpokenForm(utf8);
   if (spoken.empty()) return;
   SpeechMemory& m = g.Spoken;
   const bool repeated = Remembered(m.thisFrame, spoken) || Remembered(m.lastFrame, spoken);
@@ -70,6 +71,11 @@ void Hand(Game& g, const std::string& cp1250, Way way) {
   const bool over = g.GameOver || g.DepartureScreen;
   m.waiting.push_back(Waiting(g, spoken, over && (way == Way::Queue || way == Way::Answer) ? Way::First : way));
   m.answerLast = way == Way::Answer;
+}
+
+// The game's own texts are code page 1250.
+void Hand(Game& g, const std::string& cp1250, Way way) {
+  if (Heard(g)) HandSpoken(g, Cp1250ToUtf8(cp1250), way);
 }
 
 std::string ItemList(const std::vector<std::string>& names) {
@@ -135,9 +141,23 @@ void Arrive(Game& g) {
   Hand(g, said, Way::First);
 }
 
+// A saved game's file name (UTF-8, as the host names it), with any byte
+// that is not UTF-8 left out: the voice says letters, not bytes.
 std::string FileName(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string out;
+  for (std::size_t i = 0; i < name.size();) {
+    char32_t cp = 0;
+    const std::size_t n = DecodeUtf8(name, i, cp);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    out.append(name, i, n);
+    i += n;
+  }
+  return out;
 }
 
 }  // namespace
@@ -184,8 +204,12 @@ void SpeechFrame(Game& g) {
   m.panelRedrawn = false;  // left set by a redraw an error broke off
   const unsigned long presses = g.services.keys.Presses();
   if (presses != m.keysSeen) {
+    const unsigned long count = presses - m.keysSeen;
     m.keysSeen = presses;
-    m.keyPressed = true;
+    // F9 alone on the intro cuts nothing: there is no state to tell yet,
+    // and the intro reads on.
+    const bool stateOnIntro = g.IntroScreen && count == 1 && g.services.keys.KeyPressed(vk::F9);
+    if (!stateOnIntro) m.keyPressed = true;
   }
   if (m.keyPressed) {
     m.keyPressed = false;
@@ -272,7 +296,7 @@ void RoomTextOpened(Game& g) {
   if (g.IntroScreen) return;
   // A load says the saved game's name before the room's.
   if (!m.loadedFrom.empty()) {
-    Hand(g, W("Nahráno: ") + FileName(m.loadedFrom) + ".", Way::First);
+    HandSpoken(g, "Nahráno: " + FileName(m.loadedFrom) + ".", Way::First);
     m.loadedFrom.clear();
   }
   Arrive(g);
@@ -363,12 +387,27 @@ void SayInventory(Game& g) {
   Hand(g, W("S sebou neseš: ") + ItemList(Carried(g.World)) + ".", Way::Queue);
 }
 
+namespace {
+
+// A meter as F9 says it: as the panel shows it once its tick has lifted a
+// meter below zero to its lower limit, so never below zero; a NaN stays
+// what it is.
+float AtLeastZero(float value) { return value < 0 ? 0.0f : value; }
+
+}  // namespace
+
 void SayState(Game& g) {
+  // The intro has no meters yet; F9 leaves it reading on (SpeechFrame).
+  if (g.IntroScreen) return;
   const TWorld& w = g.World;
   std::string said;
-  for (const MeterLook& m : kMeters) said += std::string(m.said) + " " + MeterPercent(MeterValue(w, m.id)) + ", ";
+  for (const MeterLook& m : kMeters) {
+    // The suit's oxygen is on the panel only while the suit is worn.
+    if (m.id == MeterId::SuitOxygen && !w.SuitWorn) continue;
+    said += std::string(m.said) + " " + MeterPercent(AtLeastZero(MeterValue(w, m.id))) + ", ";
+  }
   if (w.CablesRepaired) {
-    said += "zbývá " + MeterMinutes(w.MinutesLeft) + ", ";
+    said += "zbývá " + MeterMinutes(AtLeastZero(w.MinutesLeft)) + ", ";
   }
   said.resize(said.size() - 2);
   said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));

@@ -89,7 +89,8 @@ void WorldNews(const WorldGlance& before, const TWorld& w, bool arrived, std::ve
                                 ? "Pozor, dusíš se ve výparech paliva! Bez skafandru tu dlouho nevydržíš."
                                 : "Pozor, venku je vakuum a nemáš skafandr! Dusíš se."));
   }
-  if (after.suit && before.suit && before.oxygen >= 20.0f && after.oxygen < 20.0f) {
+  // Below 20 as the panel shows it: 19.6 is drawn "20 %" and is not below.
+  if (after.suit && before.suit && MeterWhole(before.oxygen) >= 20.0 && MeterWhole(after.oxygen) < 20.0) {
     warnings.push_back(Said("Kyslík ve skafandru dochází, zbývá méně než 20 procent."));
   }
 }

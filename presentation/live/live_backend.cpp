@@ -82,6 +82,7 @@ class LiveGame {
         window_(output.Window()) {
     surface_.OnPresent = [this] { screen_.NotePresent(); };
     dialogs_.SpeakThrough(speech_, [this] { return game_->SpeechOn(); });
+    boxes_.WhileWaiting([this] { speech_.Pump(); });
   }
 
   // With `started`, the time from then to the first frame on the screen is
@@ -125,6 +126,8 @@ class LiveGame {
           started = nullptr;
         }
       }
+      // The voice's sound goes to the mixer from this thread alone.
+      speech_.Pump();
     }
     SDL_StopTextInput();
     // The close button or a signal: the running game is kept for the next

@@ -13,9 +13,17 @@ BoxKey BoxKeyOf(SDL_Keycode key) {
   }
 }
 
+bool LiveBoxes::NextEvent(SDL_Event& e) {
+  if (!idle_) return SDL_WaitEvent(&e) != 0;
+  for (;;) {
+    idle_();
+    if (SDL_WaitEventTimeout(&e, 10) != 0) return true;
+  }
+}
+
 BoxEvent LiveBoxes::WaitBoxEvent() {
   SDL_Event e;
-  while (SDL_WaitEvent(&e)) {
+  while (NextEvent(e)) {
     switch (e.type) {
       case SDL_QUIT: return BoxEvent::Closed();
       case SDL_KEYUP: KeyUp(e.key, keys_); break;

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "presentation/boxes/box_host.h"
 #include "presentation/live/live_screen.h"
 #include "services/key_poll.h"
@@ -25,10 +27,15 @@ class LiveBoxes : public BoxHost {
   // box is let go while it is open), and the window's own keys and events
   // are served here.
   BoxEvent WaitBoxEvent() override;
+  // Done at least every 10 ms while a box waits for the player (the voice
+  // goes on speaking through a box).
+  void WhileWaiting(std::function<void()> idle) { idle_ = std::move(idle); }
 
  private:
+  bool NextEvent(SDL_Event& e);
   LiveScreen& screen_;
   KeyPoll& keys_;
+  std::function<void()> idle_;
 };
 
 }  // namespace raketa

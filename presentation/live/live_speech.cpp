@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 namespace raketa {
 
@@ -26,22 +27,43 @@ std::vector<std::string> Sentences(const std::string& utf8) {
   return out;
 }
 
-LiveSpeech::LiveSpeech(VoiceMaker voice, std::unique_ptr<SpeechOutput> output, KeepSetting keep)
-    : makeVoice_(std::move(voice)), output_(std::move(output)), keep_(std::move(keep)) {
+LiveSpeech::LiveSpeech(VoiceMaker voice, std::unique_ptr<SpeechOutput> output, KeepSetting keep, Clock clock)
+    : makeVoice_(std::move(voice)),
+      output_(std::move(output)),
+      outputOpen_(output_ && output_->Open()),
+      keep_(std::move(keep)),
+      clock_(std::move(clock)) {
   worker_ = std::thread([this] { Work(); });
 }
 
 LiveSpeech::~LiveSpeech() {
-  std::optional<bool> remember;
   {
     std::lock_guard<std::mutex> lock(lock_);
     stopping_ = true;
   }
   wake_.notify_all();
   worker_.join();
+  if (playing_) output_->Halt();
   // A choice made while a sentence was still playing is kept all the same.
-  remember.swap(remember_);
-  if (remember && keep_ && !keep_(*remember)) std::fprintf(stderr, "raketa: cannot keep the speech setting\n");
+  if (remember_ && keep_ && !keep_(*remember_)) std::fprintf(stderr, "raketa: cannot keep the speech setting\n");
+}
+
+long LiveSpeech::SteadyMs() {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count());
+}
+
+void LiveSpeech::Queue(const std::string& utf8, std::deque<Piece>::iterator at, bool first, bool yields) {
+  for (const std::string& sentence : Sentences(utf8)) {
+    Piece piece;
+    piece.id = ++nextId_;
+    piece.text = sentence;
+    piece.first = first;
+    piece.yields = yields;
+    at = waiting_.insert(at, std::move(piece));
+    ++at;
+  }
 }
 
 void LiveSpeech::Say(const std::string& utf8, Place place, bool yields) {
@@ -52,12 +74,9 @@ void LiveSpeech::Say(const std::string& utf8, Place place, bool yields) {
     if (first) {
       at = waiting_.begin();
       while (at != waiting_.end() && at->first) ++at;
-      if (currentYields_) endWord_ = true;
+      EndAtWord();
     }
-    for (const std::string& sentence : Sentences(utf8)) {
-      at = waiting_.insert(at, Piece{sentence, first, yields});
-      ++at;
-    }
+    Queue(utf8, at, first, yields);
   }
   wake_.notify_all();
 }
@@ -65,7 +84,7 @@ void LiveSpeech::Say(const std::string& utf8, Place place, bool yields) {
 void LiveSpeech::Yield() {
   {
     std::lock_guard<std::mutex> lock(lock_);
-    if (currentYields_) endWord_ = true;
+    EndAtWord();
     for (auto it = waiting_.begin(); it != waiting_.end();) {
       it = it->yields ? waiting_.erase(it) : it + 1;
     }
@@ -74,18 +93,19 @@ void LiveSpeech::Yield() {
 }
 
 void LiveSpeech::Interrupt(const std::string& utf8) {
+  if (playing_) output_->Halt();
+  playing_ = false;
   {
     std::lock_guard<std::mutex> lock(lock_);
     waiting_.clear();
-    for (const std::string& sentence : Sentences(utf8)) waiting_.push_back(Piece{sentence, false, false});
-    ++cut_;
+    Queue(utf8, waiting_.end(), false, false);
   }
   wake_.notify_all();
 }
 
 bool LiveSpeech::Speaking() {
   std::lock_guard<std::mutex> lock(lock_);
-  return busy_ || !waiting_.empty();
+  return playing_ || !waiting_.empty();
 }
 
 void LiveSpeech::Switched(bool on) {
@@ -96,42 +116,94 @@ void LiveSpeech::Switched(bool on) {
   wake_.notify_all();
 }
 
+bool LiveSpeech::Pump() {
+  const long now = clock_();
+  if (playing_) {
+    const long playedMs = now - startedMs_;
+    if (endWord_ && stopAtMs_ < 0) {
+      // The end of the word being said is where the next one starts.
+      stopAtMs_ = std::numeric_limits<long>::max();
+      for (long start : wordStartsMs_) {
+        if (start > playedMs) {
+          stopAtMs_ = start;
+          break;
+        }
+      }
+    }
+    if (stopAtMs_ >= 0 && playedMs >= stopAtMs_) {
+      output_->Halt();
+      playing_ = false;
+    } else if (!output_->Playing()) {
+      playing_ = false;
+    }
+    if (playing_) return false;
+  }
+  for (;;) {
+    Piece next;
+    {
+      std::lock_guard<std::mutex> lock(lock_);
+      if (waiting_.empty()) return false;
+      if (!waiting_.front().made) return true;
+      next = std::move(waiting_.front());
+      waiting_.pop_front();
+    }
+    wake_.notify_all();  // the worker makes the one after it
+    if (next.sound.samples.empty()) continue;
+    output_->Play(next.sound.samples, next.rate);
+    playing_ = true;
+    currentYields_ = next.yields;
+    endWord_ = false;
+    startedMs_ = now;
+    stopAtMs_ = -1;
+    wordStartsMs_ = std::move(next.sound.wordStartsMs);
+    return false;
+  }
+}
+
+bool LiveSpeech::Waits(unsigned long id) const {
+  for (const Piece& piece : waiting_) {
+    if (piece.id == id) return true;
+  }
+  return false;
+}
+
 void LiveSpeech::Work() {
   // Below the game's own thread: on a busy machine a frame goes first and
   // the voice, a sentence ahead of what is heard, waits.
   setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
   for (;;) {
-    Piece piece;
-    bool have = false;
+    std::string text;
+    unsigned long id = 0;
     std::optional<bool> remember;
-    unsigned cut = 0;
     {
       std::unique_lock<std::mutex> lock(lock_);
-      wake_.wait(lock, [this] { return stopping_ || !waiting_.empty() || remember_; });
+      wake_.wait(lock, [this] {
+        return stopping_ || remember_ || (!waiting_.empty() && !waiting_.front().made);
+      });
       if (stopping_) return;
       remember.swap(remember_);
-      if (!waiting_.empty()) {
-        piece = waiting_.front();
-        waiting_.pop_front();
-        have = true;
-        busy_ = true;
-        currentYields_ = piece.yields;
-        endWord_ = false;
-        cut = cut_;
+      if (!waiting_.empty() && !waiting_.front().made) {
+        text = waiting_.front().text;
+        id = waiting_.front().id;
       }
     }
     if (remember && keep_ && !keep_(*remember)) std::fprintf(stderr, "raketa: cannot keep the speech setting\n");
-    if (!have) continue;
-    Speak(piece, cut);
+    if (id == 0) continue;
+    int rate = 0;
+    SpokenSound sound = Make(text, rate, id);
     std::lock_guard<std::mutex> lock(lock_);
-    busy_ = false;
-    currentYields_ = false;
-    endWord_ = false;
+    for (Piece& piece : waiting_) {
+      if (piece.id != id) continue;
+      piece.made = true;
+      piece.rate = rate;
+      piece.sound = std::move(sound);
+      break;
+    }
   }
 }
 
-void LiveSpeech::Speak(const Piece& piece, unsigned cut) {
-  if (!output_ || !output_->Open()) return;
+SpokenSound LiveSpeech::Make(const std::string& text, int& rate, unsigned long id) {
+  if (!outputOpen_) return {};
   if (!voice_ && !voiceFailed_) {
     voice_ = makeVoice_ ? makeVoice_() : nullptr;
     if (!voice_ || !voice_->Ready()) {
@@ -139,40 +211,15 @@ void LiveSpeech::Speak(const Piece& piece, unsigned cut) {
       voiceFailed_ = true;
     }
   }
-  if (voiceFailed_) return;
-  // Asked for an end before a word of it was heard: not said at all.
-  auto goOn = [this, cut] {
+  if (voiceFailed_) return {};
+  // Dropped or cut off before a word of it was heard: not made further.
+  auto goOn = [this, id] {
     std::lock_guard<std::mutex> lock(lock_);
-    return !MustStop(cut) && !endWord_;
+    return !stopping_ && Waits(id);
   };
-  const SpokenSound sound = voice_->Synthesise(piece.text, goOn);
-  if (!goOn()) return;
-  output_->Play(sound.samples, voice_->SampleRate());
-  const auto started = std::chrono::steady_clock::now();
-  long stopAtMs = -1;
-  for (;;) {
-    const long playedMs = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
-    {
-      std::unique_lock<std::mutex> lock(lock_);
-      if (MustStop(cut)) break;
-      if (endWord_ && stopAtMs < 0) {
-        // The end of the word being said is where the next one starts.
-        stopAtMs = 1L << 30;
-        for (long start : sound.wordStartsMs) {
-          if (start > playedMs) {
-            stopAtMs = start;
-            break;
-          }
-        }
-      }
-      if (stopAtMs >= 0 && playedMs >= stopAtMs) break;
-      wake_.wait_for(lock, std::chrono::milliseconds(10));
-      if (MustStop(cut)) break;
-    }
-    if (!output_->Playing()) return;
-  }
-  output_->Halt();
+  SpokenSound sound = voice_->Synthesise(text, goOn);
+  rate = voice_->SampleRate();
+  return sound;
 }
 
 }  // namespace raketa

@@ -15,7 +15,7 @@ namespace {
 constexpr int kRate = 22050;
 constexpr int kBufferFrames = 1024;  // about 46 ms: few wake-ups, little delay
 // Allocated once, when the mixer opens, and never grown: SDL_mixer reads its
-// voice array without a lock, and the speech thread polls its own voice.
+// voice array without a lock.
 constexpr int kVoices = 64;
 constexpr int kCueGroup = 1;
 

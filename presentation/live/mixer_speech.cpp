@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +31,15 @@ class EspeakVoice : public SpeechVoice {
   CzechVoice voice_;
 };
 
+// Told by the mixer, on its own thread, when the speech voice falls silent:
+// at its sound's end or when halted.  Nothing else of the voice's state is
+// read outside the mixer.
+std::atomic<bool> speechEnded{true};
+
+void VoiceEnded(int channel) {
+  if (channel == kChannel) speechEnded.store(true);
+}
+
 class MixerChannel : public SpeechOutput {
  public:
   MixerChannel() {
@@ -41,15 +51,19 @@ class MixerChannel : public SpeechOutput {
       format_ = format;
       channels_ = channels;
       Mix_ReserveChannels(kChannel + 1);
+      Mix_ChannelFinished(VoiceEnded);
     }
   }
-  ~MixerChannel() override { Free(); }
+  ~MixerChannel() override {
+    Free();
+    if (open_) Mix_ChannelFinished(nullptr);
+  }
 
   bool Open() const override { return open_; }
 
   void Play(const std::vector<std::int16_t>& pcm, int rate) override {
     Free();
-    if (pcm.empty()) return;
+    if (!open_ || pcm.empty()) return;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate, format_, static_cast<Uint8>(channels_), rate_) < 0) return;
     const std::size_t bytes = pcm.size() * sizeof(std::int16_t);
@@ -60,16 +74,18 @@ class MixerChannel : public SpeechOutput {
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return;
     playing_.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
     chunk_ = Mix_QuickLoad_RAW(playing_.data(), static_cast<Uint32>(playing_.size()));
-    if (chunk_ != nullptr) Mix_PlayChannel(kChannel, chunk_, 0);
+    if (chunk_ == nullptr) return;
+    speechEnded.store(false);
+    if (Mix_PlayChannel(kChannel, chunk_, 0) < 0) speechEnded.store(true);
   }
 
-  bool Playing() override { return open_ && chunk_ != nullptr && Mix_Playing(kChannel) != 0; }
+  bool Playing() override { return chunk_ != nullptr && !speechEnded.load(); }
 
   void Halt() override { Free(); }
 
  private:
   void Free() {
-    if (!open_ || chunk_ == nullptr) return;
+    if (chunk_ == nullptr) return;
     Mix_HaltChannel(kChannel);
     Mix_FreeChunk(chunk_);
     chunk_ = nullptr;

@@ -1,6 +1,6 @@
 // The game's own parts for LiveSpeech: the espeak-ng voice and a channel of
-// the mixer reserved for speech.  The channel array is never grown after
-// the mixer opens (MixerSound), so the speech thread may poll its channel.
+// the mixer reserved for speech, played, watched and halted by the main
+// thread alone; the mixer tells when it falls silent.
 #pragma once
 
 #include <memory>

@@ -1,12 +1,12 @@
-// The live voice's thread, with a fake voice and a fake sound output: the
-// order pieces are heard in, what yields to the player, what cuts off
-// everything, and the setting kept when the game ends mid-sentence.  Also
-// built with ThreadSanitizer by tools/test.sh.
+// The live voice's thread, with a fake voice and a fake sound output on a
+// clock the test drives: the order pieces are heard in, what yields to the
+// player and where it is cut, what cuts off everything, and the setting
+// kept when the game ends mid-sentence.  The same cases run under
+// ThreadSanitizer (live_sound_tsan), beside the real mixer.
 #include "presentation/live/live_speech.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -14,63 +14,72 @@
 namespace raketa {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kRate = 1000;         // samples a second
 constexpr int kSamplesPerChar = 8;  // 8 ms a character
 
 // What the fakes saw, shared with the test.
 struct Log {
-  std::mutex lock;
+  std::mutex lock;  // the voice writes on the worker thread
   std::vector<std::string> made;  // pieces synthesised, in order
+  std::vector<bool> kept;
   struct Played {
     std::string text;
     bool halted = false;
+    long startedMs = 0;
     long heardMs = 0;
     long lengthMs = 0;
   };
-  std::vector<Played> played;
-  std::vector<bool> kept;
+  std::vector<Played> played;  // the main thread's alone
 };
+
+// Where the fake voice starts each word after the first: after its blank.
+std::vector<long> WordStarts(const std::string& text) {
+  std::vector<long> starts;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') starts.push_back(static_cast<long>((i + 1) * kSamplesPerChar * 1000 / kRate));
+  }
+  return starts;
+}
 
 class FakeVoice : public SpeechVoice {
  public:
-  explicit FakeVoice(Log& log) : log_(log) {}
-  bool Ready() const override { return true; }
-  std::string Problem() const override { return {}; }
+  FakeVoice(Log& log, bool ready) : log_(log), ready_(ready) {}
+  bool Ready() const override { return ready_; }
+  std::string Problem() const override { return "no voice in the test"; }
   int SampleRate() const override { return kRate; }
-  SpokenSound Synthesise(const std::string& utf8, const std::function<bool()>& goOn) override {
+  SpokenSound Synthesise(const std::string& utf8, const std::function<bool()>&) override {
     SpokenSound s;
     std::lock_guard<std::mutex> lock(log_.lock);
     // The samples carry the piece's number, for the output to name it.
     s.samples.assign(utf8.size() * kSamplesPerChar, static_cast<std::int16_t>(log_.made.size()));
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-      if (utf8[i] == ' ') s.wordStartsMs.push_back(static_cast<long>((i + 1) * kSamplesPerChar * 1000 / kRate));
-    }
+    s.wordStartsMs = WordStarts(utf8);
     log_.made.push_back(utf8);
-    (void)goOn;
     return s;
   }
 
  private:
   Log& log_;
+  bool ready_;
 };
 
 class FakeOutput : public SpeechOutput {
  public:
-  explicit FakeOutput(Log& log) : log_(log) {}
-  bool Open() const override { return true; }
+  FakeOutput(Log& log, const long& now, bool open) : log_(log), now_(now), open_(open) {}
+  bool Open() const override { return open_; }
   void Play(const std::vector<std::int16_t>& samples, int rate) override {
-    std::lock_guard<std::mutex> lock(log_.lock);
+    EXPECT_FALSE(playing_) << "a piece started over another";
     Log::Played p;
-    p.text = samples.empty() ? "" : log_.made.at(static_cast<std::size_t>(samples[0]));
+    {
+      std::lock_guard<std::mutex> lock(log_.lock);
+      p.text = log_.made.at(static_cast<std::size_t>(samples.at(0)));
+    }
+    p.startedMs = now_;
     p.lengthMs = static_cast<long>(samples.size()) * 1000 / rate;
     log_.played.push_back(p);
-    started_ = Clock::now();
-    end_ = started_ + std::chrono::milliseconds(p.lengthMs);
     playing_ = true;
   }
   bool Playing() override {
-    if (playing_ && Clock::now() >= end_) Finished(false);
+    if (playing_ && now_ >= log_.played.back().startedMs + log_.played.back().lengthMs) Finished(false);
     return playing_;
   }
   void Halt() override {
@@ -79,52 +88,67 @@ class FakeOutput : public SpeechOutput {
 
  private:
   void Finished(bool halted) {
-    std::lock_guard<std::mutex> lock(log_.lock);
     playing_ = false;
     Log::Played& p = log_.played.back();
     p.halted = halted;
-    p.heardMs = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count());
+    p.heardMs = now_ - p.startedMs;
   }
   Log& log_;
+  const long& now_;
+  bool open_;
   bool playing_ = false;
-  Clock::time_point started_, end_;
 };
 
 class LiveSpeechThread : public ::testing::Test {
  protected:
-  std::unique_ptr<LiveSpeech> Make() {
-    return std::make_unique<LiveSpeech>([this] { return std::make_unique<FakeVoice>(log); },
-                                        std::make_unique<FakeOutput>(log), [this](bool on) {
-                                          std::lock_guard<std::mutex> lock(log.lock);
-                                          log.kept.push_back(on);
-                                          return true;
-                                        });
+  std::unique_ptr<LiveSpeech> Make(bool voiceReady = true, bool outputOpen = true) {
+    return std::make_unique<LiveSpeech>(
+        [this, voiceReady] { return std::make_unique<FakeVoice>(log, voiceReady); },
+        std::make_unique<FakeOutput>(log, now, outputOpen),
+        [this](bool on) {
+          std::lock_guard<std::mutex> lock(log.lock);
+          log.kept.push_back(on);
+          return true;
+        },
+        [this] { return now; });
   }
-  // Until the voice is silent (at most 5 s, far more than any case needs).
-  static void WaitUntilSilent(LiveSpeech& s) {
-    const auto limit = Clock::now() + std::chrono::seconds(5);
-    while (s.Speaking() && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_FALSE(s.Speaking());
-  }
-  // Until `n` pieces have started to sound.
-  void WaitUntilPlayed(std::size_t n) {
-    const auto limit = Clock::now() + std::chrono::seconds(5);
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> lock(log.lock);
-        if (log.played.size() >= n || Clock::now() > limit) return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Pumps until the worker has made what is to be heard next; the driven
+  // clock stands still meanwhile (the wall-clock limit only ends a hang).
+  static void Settle(LiveSpeech& s) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (s.Pump()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the voice's thread never made the piece";
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   }
-  std::vector<std::string> PlayedTexts() {
-    std::lock_guard<std::mutex> lock(log.lock);
+  // One millisecond of the game's time at a time, pumped as the live loop does.
+  void Run(LiveSpeech& s, long ms) {
+    for (long i = 0; i < ms; ++i) {
+      Settle(s);
+      ++now;
+    }
+    Settle(s);
+  }
+  void RunUntilSilent(LiveSpeech& s) {
+    for (long i = 0; i < 100000 && s.Speaking(); ++i) Run(s, 1);
+    EXPECT_FALSE(s.Speaking());
+  }
+  // Until the `n`th piece starts: the clock then stands at its start.
+  void RunUntilPlayed(LiveSpeech& s, std::size_t n) {
+    for (long i = 0; i < 100000; ++i) {
+      Settle(s);
+      if (log.played.size() >= n) return;
+      ++now;
+    }
+    FAIL() << "piece " << n << " never started";
+  }
+  std::vector<std::string> PlayedTexts() const {
     std::vector<std::string> out;
     for (const Log::Played& p : log.played) out.push_back(p.text + (p.halted ? " (cut)" : ""));
     return out;
   }
   Log log;
+  long now = 1000;
 };
 
 TEST(LiveSpeech, TextsAreSaidSentenceBySentence) {
@@ -142,61 +166,116 @@ TEST(LiveSpeech, TextsAreSaidSentenceBySentence) {
   for (const auto& c : cases) EXPECT_EQ(Sentences(c.text), c.pieces) << c.text;
 }
 
-TEST_F(LiveSpeechThread, PiecesAreSaidWholeInTheOrderAsked) {
+TEST_F(LiveSpeechThread, PiecesAreSaidWholeOneAfterAnotherInTheOrderAsked) {
   auto speech = Make();
   EXPECT_FALSE(speech->Speaking());
   speech->Say("Jedna. Dva.", Speech::Place::Last, false);
   speech->Say("Tri.", Speech::Place::Last, true);
   EXPECT_TRUE(speech->Speaking());
-  WaitUntilSilent(*speech);
-  EXPECT_EQ(PlayedTexts(), (std::vector<std::string>{"Jedna.", "Dva.", "Tri."}));
+  RunUntilSilent(*speech);
+  ASSERT_EQ(PlayedTexts(), (std::vector<std::string>{"Jedna.", "Dva.", "Tri."}));
+  // Each heard to its end, and the next made while it played: no gap.
+  for (std::size_t i = 0; i < log.played.size(); ++i) {
+    EXPECT_EQ(log.played[i].heardMs, log.played[i].lengthMs) << i;
+    if (i > 0) {
+      EXPECT_EQ(log.played[i].startedMs, log.played[i - 1].startedMs + log.played[i - 1].lengthMs) << i;
+    }
+  }
 }
 
-TEST_F(LiveSpeechThread, AKeyEndsTheRoomTextAtAWordAndTheAnswerComesNext) {
+TEST_F(LiveSpeechThread, AKeyEndsTheRoomTextAtItsWordAndTheAnswerComesNext) {
   auto speech = Make();
   const std::string room = "kabina je tma a ticho jen pult blika do tmy a ty sedis v kresle dlouho";
   speech->Say(room, Speech::Place::Last, true);
   speech->Say("Na zemi nic.", Speech::Place::Last, true);  // yields: dropped
   speech->Say("Hint.", Speech::Place::Last, false);        // kept
-  WaitUntilPlayed(1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  RunUntilPlayed(*speech, 1);
+  Run(*speech, 30);
   speech->Yield();
   speech->Say("Odpoved.", Speech::Place::First, false);
-  WaitUntilSilent(*speech);
+  RunUntilSilent(*speech);
   EXPECT_EQ(PlayedTexts(), (std::vector<std::string>{room + " (cut)", "Odpoved.", "Hint."}));
-  std::lock_guard<std::mutex> lock(log.lock);
-  // Cut where a word ended, long before the text's end.
-  EXPECT_LT(log.played[0].heardMs, log.played[0].lengthMs / 2);
+  // Cut where the word being said at 30 ms ended, and the answer at once.
+  long wordEnd = 0;
+  for (long start : WordStarts(room)) {
+    if (start > 30) {
+      wordEnd = start;
+      break;
+    }
+  }
+  EXPECT_EQ(log.played[0].heardMs, wordEnd);
+  EXPECT_EQ(log.played[1].startedMs, log.played[0].startedMs + wordEnd);
+}
+
+TEST_F(LiveSpeechThread, AnAnswerOrAWarningIsNeverCutByAKey) {
+  auto speech = Make();
+  speech->Say("Odpoved je dlouha a cela.", Speech::Place::Last, false);
+  RunUntilPlayed(*speech, 1);
+  Run(*speech, 20);
+  speech->Yield();
+  speech->Say("Pozor!", Speech::Place::First, false);
+  RunUntilSilent(*speech);
+  EXPECT_EQ(PlayedTexts(), (std::vector<std::string>{"Odpoved je dlouha a cela.", "Pozor!"}));
+}
+
+TEST_F(LiveSpeechThread, AWarningEndsTheRoomTextAtItsWordWithoutAKey) {
+  auto speech = Make();
+  speech->Say("kabina je tma a ticho", Speech::Place::Last, true);
+  RunUntilPlayed(*speech, 1);
+  Run(*speech, 10);
+  speech->Say("Pozor!", Speech::Place::First, false);
+  RunUntilSilent(*speech);
+  EXPECT_EQ(PlayedTexts(), (std::vector<std::string>{"kabina je tma a ticho (cut)", "Pozor!"}));
+  EXPECT_EQ(log.played[0].heardMs, WordStarts("kabina je tma a ticho")[0]);
 }
 
 TEST_F(LiveSpeechThread, AWarningGoesBeforeWhatWaitsButAfterTheLineBeingSaid) {
   auto speech = Make();
   speech->Say("Odpoved je dlouha a cela.", Speech::Place::Last, false);
   speech->Say("Novinka.", Speech::Place::Last, false);
-  WaitUntilPlayed(1);
+  RunUntilPlayed(*speech, 1);
   speech->Say("Pozor!", Speech::Place::First, false);
-  WaitUntilSilent(*speech);
-  EXPECT_EQ(PlayedTexts(), (std::vector<std::string>{"Odpoved je dlouha a cela.", "Pozor!", "Novinka."}));
+  speech->Say("Alarm!", Speech::Place::First, false);
+  RunUntilSilent(*speech);
+  EXPECT_EQ(PlayedTexts(),
+            (std::vector<std::string>{"Odpoved je dlouha a cela.", "Pozor!", "Alarm!", "Novinka."}));
 }
 
-TEST_F(LiveSpeechThread, InterruptCutsOffEverything) {
+TEST_F(LiveSpeechThread, InterruptCutsOffEverythingAtOnce) {
   auto speech = Make();
   speech->Say("Odpoved je dlouha a cela.", Speech::Place::Last, false);
   speech->Say("Novinka.", Speech::Place::Last, false);
-  WaitUntilPlayed(1);
+  RunUntilPlayed(*speech, 1);
+  Run(*speech, 5);
   speech->Interrupt("Konec.");
-  WaitUntilSilent(*speech);
+  RunUntilSilent(*speech);
   EXPECT_EQ(PlayedTexts(), (std::vector<std::string>{"Odpoved je dlouha a cela. (cut)", "Konec."}));
+  EXPECT_EQ(log.played[0].heardMs, 5);
+}
+
+TEST_F(LiveSpeechThread, WithoutAVoiceOrASoundOutputNothingWaits) {
+  const struct {
+    bool voiceReady;
+    bool outputOpen;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    log.played.clear();
+    auto speech = Make(c.voiceReady, c.outputOpen);
+    speech->Say("Jedna. Dva.", Speech::Place::Last, false);
+    RunUntilSilent(*speech);
+    EXPECT_TRUE(log.played.empty()) << c.voiceReady << c.outputOpen;
+  }
 }
 
 TEST_F(LiveSpeechThread, ASettingSwitchedWhileASentencePlaysIsKeptWhenTheGameEnds) {
   auto speech = Make();
   speech->Say("Dlouha veta, ktera jeste zni, kdyz hra konci a okno se zavira.", Speech::Place::Last, false);
-  WaitUntilPlayed(1);
+  RunUntilPlayed(*speech, 1);
   speech->Switched(false);
   speech.reset();  // F10 while the sentence plays
   std::lock_guard<std::mutex> lock(log.lock);
   EXPECT_EQ(log.kept, (std::vector<bool>{false}));
+  EXPECT_TRUE(log.played[0].halted);
 }
 
 }  // namespace
