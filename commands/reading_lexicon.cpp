@@ -169,7 +169,14 @@ std::string Corrected(const WordTable& t, const std::string& word, const std::ve
     }
     return !f.empty();
   };
-  if (one(found)) return found.front().first;
+  // Of the forms of one meaning, one as long as the word typed reads best.
+  auto best = [&](const std::vector<std::pair<std::string, std::string>>& f) {
+    for (const auto& x : f) {
+      if (Letters(x.first).size() == typed.size()) return x.first;
+    }
+    return f.front().first;
+  };
+  if (one(found)) return best(found);
   // Of several meanings, a verb at the start of the line, else the thing
   // at hand.
   std::vector<std::pair<std::string, std::string>> near;
@@ -179,7 +186,7 @@ std::string Corrected(const WordTable& t, const std::string& word, const std::ve
       near.push_back(x);
     }
   }
-  return one(near) ? near.front().first : std::string();
+  return one(near) ? best(near) : std::string();
 }
 
 }  // namespace raketa::reading

@@ -7,6 +7,8 @@
 #include "commands/comfort_lines.h"
 #include "commands/natural_reading.h"
 #include "commands/normal_form.h"
+#include "commands/reader.h"
+#include "world/data.h"
 #include "services/cp1250.h"
 
 namespace raketa {
@@ -34,15 +36,22 @@ bool IsDirection(const std::string& line) {
 
 // "Vzal jsem" for lines of taking, and so on.
 std::string Done(const std::string& line) {
-  if (line.rfind("vem", 0) == 0) return "Vzal jsem ";
+  if (line.rfind("vem", 0) == 0 || line.rfind("vezmi", 0) == 0) return "Vzal jsem ";
   if (line.rfind("odloz", 0) == 0) return "Položil jsem ";
+  if (line.find(W("článek")) != std::string::npos) return "Vyměnil jsem ";
+  if (line.find("palivo") != std::string::npos) return "Nalil jsem ";
   return "Použil jsem ";
+}
+
+// The handlers' answers when the hands are full.
+bool HandsFull(const std::string& cp1250) {
+  return cp1250 == W("bohužel nevleze...") || cp1250 == W("bohužel nemáš místo...");
 }
 
 // Several lines, one after another while the rules allow; the answer says
 // what was done and, when less than asked, why.
 void OfferSeveral(Game& g, const NaturalReading& r, void (*offer)(Game&)) {
-  std::vector<std::string> done;
+  std::vector<std::string> done;  // accusatives, UTF-8
   std::string stopped;
   for (const std::string& line : r.lines) {
     const TWorld before = g.World;
@@ -54,7 +63,7 @@ void OfferSeveral(Game& g, const NaturalReading& r, void (*offer)(Game&)) {
       stopped = g.CommandHandled ? g.Line() : "";
       break;
     }
-    done.push_back(Cp1250ToUtf8(line.substr(line.find(' ') + 1)));
+    done.push_back(reading::AccusativeOf(WorldWords(g), line.substr(line.find(' ') + 1)));
   }
   g.CommandHandled = true;
   if (done.empty()) {
@@ -62,14 +71,18 @@ void OfferSeveral(Game& g, const NaturalReading& r, void (*offer)(Game&)) {
     if (stopped.empty()) g.Answer(W("Nejde to."));
     return;
   }
-  std::vector<std::string> names = done;
-  if (done.size() > 1 && std::all_of(done.begin(), done.end(), [&](const std::string& d) { return d == done[0]; })) {
-    names = {std::to_string(done.size()) + "× " + done[0]};
+  // "dvakrát palivo" rather than "palivo a palivo".
+  static const char* const kTimes[] = {"", "", "dvakrát ", "třikrát ", "čtyřikrát ", "pětkrát ", "šestkrát "};
+  std::vector<std::string> names;
+  for (const std::string& d : done) {
+    const auto n = std::count(done.begin(), done.end(), d);
+    const std::string name = (n < 7 ? kTimes[n] : std::to_string(n) + "krát ") + d;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
-  std::string answer = Done(r.lines.front());
-  for (std::size_t i = 0; i < names.size(); ++i) answer += (i == 0 ? "" : i + 1 == names.size() ? " a " : ", ") + names[i];
-  answer += ".";
-  if (!stopped.empty()) {
+  std::string answer = Done(r.lines.front()) + reading::Listed(names) + ".";
+  if (HandsFull(stopped)) {
+    answer += " Víc neuneseš.";
+  } else if (!stopped.empty()) {
     answer += " Dál to nejde: " + Cp1250ToUtf8(stopped);
   } else if (r.wanted > static_cast<int>(done.size())) {
     answer += " Víc jich tu není.";
