@@ -3,6 +3,7 @@
 #include "app/hlavni.h"
 #include "services/meters.h"
 #include "services/screen_layout.h"
+#include "world/countdown_words.h"
 #include "world/meter_rules.h"
 
 namespace raketa {
@@ -29,9 +30,17 @@ void DrawMeterPanel(Game& g) {
     canvas.Rectangle(585, 608, 625, 630);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColour(colour::Red);
-    canvas.TextOut(kCountdownX, kCountdownY,
-                   W("sakra sakra raketa se pohnula nemáš moc času ") + MeterFigure(w.MinutesLeft));
-    canvas.TextOut(635, kCountdownY, W("minut rychle do kabiny !!"));
+    // A reminder of the real time left stands for a few seconds in place
+    // of the alarm's words; the minutes stay in the yellow box.
+    const std::string reminder = ReminderShown(w);
+    if (reminder.empty()) {
+      canvas.TextOut(kCountdownX, kCountdownY,
+                     W("sakra sakra raketa se pohnula nemáš moc času ") + MeterFigure(w.MinutesLeft));
+      canvas.TextOut(635, kCountdownY, W("minut rychle do kabiny !!"));
+    } else {
+      canvas.TextOut(kCountdownX, kCountdownY, MeterFigure(w.MinutesLeft));
+      canvas.TextOut(635, kCountdownY, W(reminder));
+    }
   }
   d.ReleaseCanvas();
 }
