@@ -19,7 +19,16 @@ void DrawMeterPanel(Game& g) {
   canvas.Rectangle(screen::kMeterStripLeft, screen::kMeterStripTop, screen::kMeterStripRight, screen::kMeterStripBottom);
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.SetFontSize(kMeterFontSize);
+  // A reminder of the real time left stands in the strip for a few seconds
+  // in place of the meters: the strip is blanked on every tick, the alarm
+  // line above it is not.
+  const std::string reminder = ReminderShown(w);
+  if (!reminder.empty()) {
+    canvas.SetFontColour(colour::Yellow);
+    canvas.TextOut(screen::kMeterStripLeft + 8, screen::kMeterStripTop, W(reminder));
+  }
   for (const MeterLook& m : kMeters) {
+    if (!reminder.empty()) break;
     if (m.id == MeterId::SuitOxygen && !w.SuitWorn) continue;
     canvas.SetFontColour(m.colour);
     canvas.TextOut(m.x, screen::kMeterStripTop, MeterFigure(MeterValue(w, m.id)) + " %");
@@ -30,17 +39,9 @@ void DrawMeterPanel(Game& g) {
     canvas.Rectangle(585, 608, 625, 630);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColour(colour::Red);
-    // A reminder of the real time left stands for a few seconds in place
-    // of the alarm's words; the minutes stay in the yellow box.
-    const std::string reminder = ReminderShown(w);
-    if (reminder.empty()) {
-      canvas.TextOut(kCountdownX, kCountdownY,
-                     W("sakra sakra raketa se pohnula nemáš moc času ") + MeterFigure(w.MinutesLeft));
-      canvas.TextOut(635, kCountdownY, W("minut rychle do kabiny !!"));
-    } else {
-      canvas.TextOut(kCountdownX, kCountdownY, MeterFigure(w.MinutesLeft));
-      canvas.TextOut(635, kCountdownY, W(reminder));
-    }
+    canvas.TextOut(kCountdownX, kCountdownY,
+                   W("sakra sakra raketa se pohnula nemáš moc času ") + MeterFigure(w.MinutesLeft));
+    canvas.TextOut(635, kCountdownY, W("minut rychle do kabiny !!"));
   }
   d.ReleaseCanvas();
 }

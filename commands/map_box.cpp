@@ -52,7 +52,7 @@ struct Names {
   }
 };
 
-constexpr int kCellW = 133, kCellH = 36, kRoomW = 122, kRoomH = 24;
+constexpr int kCellW = 127, kCellH = 36, kRoomW = 119, kRoomH = 24;
 constexpr std::uint32_t kRoomFill = 0x383838, kDoor = colour::Aqua;
 
 // The map's cells fill the box between its title and its closing line,
@@ -65,7 +65,7 @@ struct Placing {
 
 void DrawDoor(Canvas& canvas, const Placing& at, const MapCell& from, int d, int length) {
   const int cx = at.Left(from) + kRoomW / 2, cy = at.Top(from) + kRoomH / 2;
-  int l = cx - 1, t = cy - 1, r = cx + 2, b = cy + 2;
+  int l = cx - 2, t = cy - 2, r = cx + 2, b = cy + 2;
   if (d == North) t = at.Top(from) - length, b = at.Top(from);
   if (d == South) t = at.Top(from) + kRoomH, b = at.Top(from) + kRoomH + length;
   if (d == West) l = at.Left(from) - length, r = at.Left(from);

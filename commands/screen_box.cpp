@@ -11,9 +11,12 @@ void OpenScreenBox(Game& g, const std::string& title, const std::vector<std::str
   g.ScreenBoxOpen = true;
   Display& d = g.services.display;
   Canvas& canvas = d.GetCanvas();
+  // A thin aqua frame, so that the box stands apart from the room.
   canvas.SetBrushStyle(BrushStyle::Solid);
-  canvas.SetBrushColour(colour::Black);
+  canvas.SetBrushColour(colour::Aqua);
   canvas.Rectangle(kLeft, kTop, kRight, kBottom);
+  canvas.SetBrushColour(colour::Black);
+  canvas.Rectangle(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2);
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.SetFontSize(13);
   canvas.SetFontColour(colour::Yellow);

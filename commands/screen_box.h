@@ -10,10 +10,11 @@
 
 namespace raketa {
 
-// Where the box lies, over the room text and the contents panel, and the
-// height of its rows: the title's row on top, the closing keys' at the foot.
+// Where the box lies, over the room text and the contents panel (short of
+// the command help on the background), and the height of its rows: the
+// title's row on top, the closing keys' at the foot.
 namespace screen_box {
-inline constexpr int kLeft = 14, kTop = 14, kRight = 700, kBottom = 520;
+inline constexpr int kLeft = 4, kTop = 4, kRight = 656, kBottom = 520;
 inline constexpr int kRow = 19;
 inline constexpr int kFirstRowY = kTop + 8 + kRow + 6;
 inline constexpr int kClosingY = kBottom - 8 - kRow;

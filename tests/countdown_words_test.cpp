@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/hlavni.h"
+#include "support/rig.h"
 
 #include "world/world_record.h"
 
@@ -62,6 +68,36 @@ TEST(CountdownWords, TheStripShowsAReminderForFiveSecondsAfterItsMark) {
   EXPECT_EQ(ReminderShown(w), "Zbývá už jen 30 sekund! Rychle do kabiny!");
   w.CablesRepaired = 0;
   EXPECT_EQ(ReminderShown(w), "") << "no countdown runs before the repair";
+}
+
+}  // namespace
+}  // namespace raketa::test
+
+namespace raketa::test {
+namespace {
+
+// On the strip the reminder stands in place of the meters for its five
+// seconds; before and after it the meters are drawn.
+TEST(CountdownStrip, TheReminderReplacesTheMetersForAWhile) {
+  Rig rig;
+  rig.StartPlay();
+  rig.w.CablesRepaired = 1;
+  rig.w.CellCharge = 50.0f;
+  const struct {
+    float minutes;
+    bool reminded;
+  } cases[] = {{106.0f, false}, {104.9f, true}, {95.0f, false}};
+  for (const auto& c : cases) {
+    rig.w.MinutesLeft = c.minutes;
+    rig.ClearLogs();
+    TickMeterPanel(rig.g);
+    const std::vector<std::string> drawn = rig.DrawnTexts();
+    const bool reminder = std::find(drawn.begin(), drawn.end(),
+                                    "Zbývá už jen minuta! Rychle vyměň články a běž do kabiny!") != drawn.end();
+    const bool meters = std::find(drawn.begin(), drawn.end(), "50 %") != drawn.end();
+    EXPECT_EQ(reminder, c.reminded) << c.minutes;
+    EXPECT_EQ(meters, !c.reminded) << c.minutes;
+  }
 }
 
 }  // namespace
