@@ -135,6 +135,32 @@ bool IsPageCount(const std::string& word) {
   return true;
 }
 
+// Pauses the written answers leave out and a voice needs: between two
+// clauses, and after "okej" that opens a sentence.
+struct PhraseRewrite {
+  const char* written;
+  const char* said;
+};
+constexpr PhraseRewrite kPhrases[] = {
+    {"opraveny můžeš", "opravené, můžeš"},
+    {"vyměněn můžeš", "vyměněn, můžeš"},
+};
+
+std::string WithPauses(std::string text) {
+  for (const PhraseRewrite& p : kPhrases) {
+    for (std::size_t at = text.find(p.written); at != std::string::npos; at = text.find(p.written, at)) {
+      text.replace(at, std::string(p.written).size(), p.said);
+      at += std::string(p.said).size();
+    }
+  }
+  const std::string okej = "okej ";
+  for (std::size_t at = text.find(okej); at != std::string::npos; at = text.find(okej, at + 1)) {
+    const bool wordStart = at == 0 || text[at - 1] == ' ';
+    if (wordStart && at + okej.size() < text.size() && WordChar(text[at + okej.size()])) text.insert(at + 4, ",");
+  }
+  return text;
+}
+
 std::string SpokenWord(std::string word) {
   if (IsPageCount(word)) return "strana " + word.substr(0, word.find('/')) + ",";
   // A path says only its last part: the file's name.
@@ -214,7 +240,7 @@ std::string SpokenForm(const std::string& utf8) {
     }
     out.push_back(words[i++]);
   }
-  return Tidy(out);
+  return Tidy(WithPauses(out));
 }
 
 }  // namespace raketa

@@ -55,7 +55,11 @@ TEST(SpeechWords, DotsOkAndWordsWithoutAccentsAreSaidAsWords) {
       {"Neni zadané žádné jméno souboru..", "Není zadané žádné jméno souboru."},
       {"sever jih vychod zapad, prohledej, vem, odloz, pouzij", "sever jih východ západ, prohledej, vem, odlož, použij"},
       {"chybí ti klicek", "chybí ti klíček"},
-      {"Kable jsou opraveny mužeš měnit članky.", "Kabely jsou opraveny můžeš měnit články."},
+      {"Kable jsou opraveny mužeš měnit članky.", "Kabely jsou opravené, můžeš měnit články."},
+      {"Ok..tlakoměr vyměněn můžeš dolít palivo... ", "okej, tlakoměr vyměněn, můžeš dolít palivo."},
+      {"Ok doplnil jsi zásobu kyslíku...", "okej, doplnil jsi zásobu kyslíku."},
+      {"ok", "okej"},
+      {"rokej okejka", "rokej okejka"},  // only the word, only before a word
       {"vychodní", "vychodní"},  // only whole words
   };
   for (const Case& c : cases) EXPECT_EQ(SpokenForm(c.given), c.said) << c.given;
@@ -64,7 +68,7 @@ TEST(SpeechWords, DotsOkAndWordsWithoutAccentsAreSaidAsWords) {
 // A saved game is said by its name: no directory, no slashes, no ".sav".
 TEST(SpeechWords, FilesAreSaidByTheirNamesAlone) {
   const Case cases[] = {
-      {"Ok uloženo do souboru /home/hráč/.local/share/raketa/hra.sav", "okej uloženo do souboru hra"},
+      {"Ok uloženo do souboru /home/hráč/.local/share/raketa/hra.sav", "okej, uloženo do souboru hra"},
       {"nahráno: ukládání.SAV.", "nahráno: ukládání."},
       {"soubor C:\\hry\\raketa\\druha.sav", "soubor druha"},
       {"(/tmp/x/moje.sav)", "(moje)"},
