@@ -110,18 +110,40 @@ std::string Tidy(const std::string& text) {
 
 // A word written in capitals ("KABINA", "POKRAČUJ"), which a voice may
 // spell out letter by letter: in small letters.
+// Marks that may stick to a word of a sign: the hyphen, the Czech quotes
+// and the dash.
+bool SignMark(unsigned char c) { return c == '-' || c == 0x84 || c == 0x93 || c == 0x94 || c == 0x96; }
+
 std::string CapitalsLowered(const std::string& utf8) {
   const std::string cp = Utf8ToCp1250(utf8);
   int letters = 0;
   for (unsigned char c : cp) {
-    if (c == '-') continue;
-    if (LowerCp1250(c) == c) return utf8;  // a small letter, a digit, a mark
+    if (SignMark(c) || (c < 0x80 && std::ispunct(c))) continue;
+    if (LowerCp1250(c) == c) return utf8;  // a small letter, a digit
     ++letters;
   }
   if (letters < 2) return utf8;
   std::string lowered;
   for (unsigned char c : cp) lowered.push_back(static_cast<char>(LowerCp1250(c)));
   return Cp1250ToUtf8(lowered);
+}
+
+// The first letter of a word in capitals (code page 1250 through UTF-8),
+// marks before it kept: a sign's sentence starts so once lowered.
+std::string FirstLetterRaised(const std::string& utf8) {
+  std::string cp = Utf8ToCp1250(utf8);
+  for (char& ch : cp) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (SignMark(c) || !WordChar(ch)) continue;
+    for (int big = 0; big < 256; ++big) {
+      if (big != c && LowerCp1250(static_cast<unsigned char>(big)) == c) {
+        ch = static_cast<char>(big);
+        break;
+      }
+    }
+    break;
+  }
+  return Cp1250ToUtf8(cp);
 }
 
 // One blank-separated word, with any marks around it kept.
@@ -216,8 +238,15 @@ std::string SpokenForm(const std::string& utf8) {
     std::size_t end = flat.find(' ', start);
     if (end == std::string::npos) end = flat.size();
     if (end > start) {
+      const std::string written = flat.substr(start, end - start);
+      std::string said = SpokenWord(written);
+      // A sign lowered word by word still starts its sentences with a
+      // capital: after a full stop within the text, or at its opening quote.
+      const char before = words.empty() ? ' ' : words.back();
+      const bool opens = before == '.' || before == '!' || before == '?' || written.rfind("\xE2\x80\x9E", 0) == 0;
+      if (said != written && opens && CapitalsLowered(written) == said) said = FirstLetterRaised(said);
       if (!words.empty()) words += ' ';
-      words += SpokenWord(flat.substr(start, end - start));
+      words += said;
     }
     start = end + 1;
   }

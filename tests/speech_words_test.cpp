@@ -61,6 +61,11 @@ TEST(SpeechWords, DotsOkAndWordsWithoutAccentsAreSaidAsWords) {
       {"ok", "okej"},
       {"rokej okejka", "rokej okejka"},  // only the word, only before a word
       {"vychodní", "vychodní"},  // only whole words
+      // A sign in capitals is lowered whole, its sentences started with a capital.
+      {"„PŘÍSTUPOVÁ KARTA – NEZTRATIT!“", "„Přístupová karta – neztratit!“"},
+      {"„VEGO, TADY ZÁKLADNA. ČEKÁME VÁS ZA ŠEST HODIN.“", "„Vego, tady základna. Čekáme vás za šest hodin.“"},
+      {"„TLAKOMĚR PALIVA – NÁHRADNÍ KUS“", "„Tlakoměr paliva – náhradní kus“"},
+      {"stojí: ŠATNA", "stojí: šatna"},
   };
   for (const Case& c : cases) EXPECT_EQ(SpokenForm(c.given), c.said) << c.given;
 }
