@@ -39,8 +39,11 @@ void EnterWorld(Game& g, const LoadEntry& how, bool fromFile) {
 void EnterLoadedWorld(Game& g, const LoadEntry& how) {
   // Going back after a death stays inside the game that was loaded.
   g.Copies.Clear();
+  g.BeforeRepair.reset();
   EnterWorld(g, how, true);
 }
+
+void EnterWorldAgain(Game& g) { EnterWorld(g, {.leaveGameOver = true, .cooldown = true, .narrate = true}, false); }
 
 void LoadAndEnter(Game& g, const std::string& path, const LoadEntry& how) {
   ReadWorld(g, path);

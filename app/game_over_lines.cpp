@@ -1,6 +1,7 @@
 // The game-over screen's own lines, drawn once over the last play frame in
 // the panel's empty left part: why the game ended, and the keys that lead on.
 #include "app/hlavni.h"
+#include "app/repair_rewind.h"
 
 namespace raketa {
 
@@ -31,6 +32,8 @@ void ShowEndLines(Game& g) {
   const bool back = !g.Copies.Empty();
   const std::string keys = back ? W("Backspace = o 30 s zpět    F1 = nová hra    F2 = nahrát hru")
                                 : W("F1 = nová hra    F2 = nahrát hru");
+  // The run from the repair once more: the step a slow reader needs.
+  const std::string again = CanGoBackBeforeRepair(g) ? W("Enter = znovu od chvíle před opravou kabelů") : "";
   Display& d = g.services.display;
   Canvas& canvas = d.GetCanvas();
   canvas.SetBrushStyle(BrushStyle::Solid);
@@ -41,7 +44,12 @@ void ShowEndLines(Game& g) {
   canvas.SetFontColour(colour::Yellow);
   canvas.TextOut(20, 642, reason);
   canvas.SetFontColour(colour::Aqua);
-  canvas.TextOut(20, 672, keys);
+  if (again.empty()) {
+    canvas.TextOut(20, 672, keys);
+  } else {
+    canvas.TextOut(20, 664, again);
+    canvas.TextOut(20, 684, keys);
+  }
   d.ReleaseCanvas();
   d.Present();
   Say(g, reason);

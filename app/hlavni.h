@@ -76,6 +76,9 @@ void EnterLoadedWorld(Game& g, const LoadEntry& how);
 // before the end, its room entered as a load enters it.  False when there
 // is nothing to go back to.
 bool GoBackAfterDeath(Game& g);
+// A world put back in place of the one that ended (not read from a file):
+// its room entered as after going back.
+void EnterWorldAgain(Game& g);
 void SaveGameDialog(Game& g);
 // True when it turned the sound off (the frame ends).
 bool ToggleSound(Game& g);

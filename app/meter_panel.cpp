@@ -3,6 +3,7 @@
 #include "app/hlavni.h"
 #include "services/meters.h"
 #include "services/screen_layout.h"
+#include "world/countdown_words.h"
 #include "world/meter_rules.h"
 
 namespace raketa {
@@ -18,7 +19,16 @@ void DrawMeterPanel(Game& g) {
   canvas.Rectangle(screen::kMeterStripLeft, screen::kMeterStripTop, screen::kMeterStripRight, screen::kMeterStripBottom);
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.SetFontSize(kMeterFontSize);
+  // A reminder of the real time left stands in the strip for a few seconds
+  // in place of the meters: the strip is blanked on every tick, the alarm
+  // line above it is not.
+  const std::string reminder = ReminderShown(w);
+  if (!reminder.empty()) {
+    canvas.SetFontColour(colour::Yellow);
+    canvas.TextOut(screen::kMeterStripLeft + 8, screen::kMeterStripTop, W(reminder));
+  }
   for (const MeterLook& m : kMeters) {
+    if (!reminder.empty()) break;
     if (m.id == MeterId::SuitOxygen && !w.SuitWorn) continue;
     canvas.SetFontColour(m.colour);
     canvas.TextOut(m.x, screen::kMeterStripTop, MeterFigure(MeterValue(w, m.id)) + " %");

@@ -1,14 +1,18 @@
 // One frame of play: function keys, typed commands, the phase switch, the
 // background, footsteps, life support and narration, then the present.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/comfort_keys.h"
 #include "app/hlavni.h"
+#include "app/repair_rewind.h"
 #include "app/sent_lines.h"
 #include "commands/commands.h"
 #include "commands/natural_reading.h"
 #include "commands/repair_question.h"
+#include "commands/screen_box.h"
 #include "commands/second_reading.h"
 #include "world/game_roles.h"
 #include "services/screen_layout.h"
@@ -71,6 +75,20 @@ void NoWorldStep(Game& g) {
   g.Answer(W("Hra nemá svět (mistnosti.dat)  F1=znovu  F10=konec"));
 }
 
+// The room text: typed out on a first visit and on the way back (all of it
+// at once when hurried), drawn whole otherwise.
+void DrawNarration(Game& g, bool hurry) {
+  if (g.ReturnPhase() || g.World.Current().FirstVisit == 1) {
+    if (hurry) {
+      FinishTyping(g);
+    } else {
+      TypeNextCharacter(g);
+    }
+  } else {
+    ShowWholeText(g);
+  }
+}
+
 // The names in the player's hands, to hear when a command changed them.
 std::vector<std::string> CarriedNames(const TWorld& w) {
   std::vector<std::string> names;
@@ -98,6 +116,7 @@ void DispatchCommand(Game& g) {
   const TWorld worldBefore = g.World;
   const std::string typed = g.Line();
   const int before = g.World.CurrentRoom;
+  std::shared_ptr<const TWorld> beforeRepair = WorldBeforeCommand(g);
   g.EnterWhileTelling = false;
   RememberSentLine(g);
   // A handler stopped by a missing text has done its part; the command
@@ -111,6 +130,7 @@ void DispatchCommand(Game& g) {
       [&] {
         EndRepairAnswer(g);
         RememberNamed(g, worldBefore, typed);
+        KeepIfRepaired(g, std::move(beforeRepair));
         g.InputCooldown = 5;
         NoteWalk(g, before);
         DrawInventoryPanel(g);
@@ -128,6 +148,8 @@ void PlayStep(Game& g) {
   }
   g.CommandInput().SetTop(screen::kCommandLineY);
   g.CommandInput().SetLeft(screen::kCommandLineX);
+  // The help or the map stands over the room: time waits until it closes.
+  if (ScreenBoxStep(g)) return;
   if (FunctionKeys(g)) return;
   // Only frames of play count towards the copies kept for going back.
   g.Copies.PlayFrame(g.World);
@@ -136,6 +158,11 @@ void PlayStep(Game& g) {
   if (g.QuickFileCooldown > 0) --g.QuickFileCooldown;
   RecallKeys(g);
 
+  // A line sent while the room text is drawn finishes the text at once, as
+  // Tab does, so that the line is carried out now and not after the text.
+  if (g.NarrationPending && g.InputCooldown == 0 && (g.EnterWhileTelling || !g.SentLines.empty())) {
+    DrawNarration(g, true);
+  }
   // Lines closed with Enter during a room text go first, in their order.
   if (g.TripPhase == Phase::Outbound && !SendWaitingLine(g, DispatchCommand) && EnterAccepted(g)) DispatchCommand(g);
   if (g.ReturnPhase() && g.World.CurrentRoom == kStartRoom) {
@@ -158,17 +185,7 @@ void PlayStep(Game& g) {
   LifeSupportTick(g);
 
   const bool hurry = HurryKey(g);
-  if (g.NarrationPending) {
-    if (g.ReturnPhase() || g.World.Current().FirstVisit == 1) {
-      if (hurry) {
-        FinishTyping(g);
-      } else {
-        TypeNextCharacter(g);
-      }
-    } else {
-      ShowWholeText(g);
-    }
-  }
+  if (g.NarrationPending) DrawNarration(g, hurry);
   d.Present();
   g.BackgroundPending = false;
 }

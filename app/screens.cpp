@@ -2,6 +2,7 @@
 // game, the pause, the game-over screen and the departure.
 #include "app/autosave.h"
 #include "app/hlavni.h"
+#include "app/repair_rewind.h"
 #include "services/screen_layout.h"
 
 namespace raketa {
@@ -14,6 +15,7 @@ void StartLanding(Game& g) {
 void EndIntro(Game& g) {
   CloseRoomText(g);
   g.IntroScreen = false;
+  g.IntroEndShown = false;
   StartLanding(g);
   NewGame(g);  // only prepares: the landing screen is now on
 }
@@ -26,6 +28,25 @@ void HidePictureCommandLine(Game& g) {
   g.GameOver = false;
   g.CommandInput().SetTop(screen::kHiddenCommandLineY);
   g.CommandInput().SetLeft(screen::kCommandLineX);
+}
+
+// Below the intro's last line: the key that starts the game.
+void ShowIntroEnd(Game& g) {
+  g.IntroEndShown = true;
+  // A press made while the intro was still being typed was not an answer.
+  g.services.keys.KeyPressed(vk::Enter);
+  const std::string line =
+      g.KeptGameWaiting ? W("Enter = pokračovat v uložené hře    Esc = nová hra") : W("Enter = začít");
+  Display& d = g.services.display;
+  Canvas& canvas = d.GetCanvas();
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  canvas.SetFontSize(12);
+  canvas.SetFontColour(colour::Yellow);
+  canvas.TextOut(screen::kNarrationX + screen::kNarrationCell, g.TextCursorY + 2 * screen::kNarrationRow, line);
+  d.ReleaseCanvas();
+  d.Present();
+  // Heard after the intro's last sentence, in words a voice reads well.
+  Say(g, g.KeptGameWaiting ? W("Enter pokračuje v uložené hře, Escape začne novou.") : W("Enter začne hru."));
 }
 
 }  // namespace
@@ -45,8 +66,14 @@ void IntroStep(Game& g) {
     return;
   }
   // A missing intro text has nothing to type: the intro ends.
-  if (!text.IsOpen() || text.Eof()) {
+  if (!text.IsOpen()) {
     EndIntro(g);
+    return;
+  }
+  // The whole intro stays on the screen until the player is ready.
+  if (text.Eof()) {
+    if (!g.IntroEndShown) ShowIntroEnd(g);
+    if (!g.KeptGameWaiting && g.services.keys.KeyDown(vk::Enter)) EndIntro(g);
     return;
   }
   SayRoomText(g);
@@ -142,12 +169,20 @@ void GameOverStep(Game& g) {
   } else if (g.GameOver && keys.KeyPressed(vk::Backspace) && GoBackAfterDeath(g)) {
     return;
   }
+  // Enter: the whole run again from just before the repair (a press made
+  // while playing was the end of a command line).
+  if (firstFrame) {
+    keys.KeyPressed(vk::Enter);
+  } else if (g.GameOver && keys.KeyPressed(vk::Enter) && GoBackBeforeRepair(g)) {
+    return;
+  }
   if (keys.KeyDown(vk::F10)) g.services.app.Close();
   if (g.World.MinutesLeft < 1) g.Answer(W("Bohužel raketa se zřítila ze srázu..."));
   if (g.World.Health < 1) g.Answer(W("Bohužel jsi mrtvý.."));
   if (firstFrame) ShowEndLines(g);
   // The screen shows no legend; a listener needs one.
   Say(g, W("F1 nová hra. F2 nahrát uloženou hru. F6 a F7 spolu nahrají poslední uloženou hru. F10 konec."));
+  if (g.GameOver && CanGoBackBeforeRepair(g)) Say(g, W("Enter vrátí hru těsně před opravu kabelů."));
   if (g.GameOver && !g.Copies.Empty()) Say(g, W("Backspace vrátí hru o 30 sekund zpět."));
 }
 

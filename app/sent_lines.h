@@ -1,10 +1,9 @@
-// Lines typed while a room text is drawn.  Enter is not polled until the
-// text is done, so a player who finishes a line and types on would run both
-// lines together ("jihzapad").  An Enter pressed during the text closes the
-// line; what is typed after it starts the next one, and the closed lines
-// are sent one by one when the text is done, with the usual cooldown
-// between them.  Without typing after such an Enter nothing changes: the
-// press is acted on at the first poll, as always.
+// Lines typed while a room text is drawn.  An Enter pressed during the text
+// closes the line, and the play step then finishes the text at once (as Tab
+// does) so that the line is carried out in the next frame.  What is typed
+// after such an Enter, before that frame, starts the next line instead of
+// running on into the first ("jihzapad"); the closed lines are sent one by
+// one, with the usual cooldown between them.
 #pragma once
 
 #include "world/game.h"

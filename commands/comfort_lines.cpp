@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/map_box.h"
 #include "commands/normal_form.h"
+#include "commands/screen_box.h"
 #include "world/word_table.h"
 #include "world/data.h"
 
@@ -35,17 +37,18 @@ std::string Carried(Game& g) {
   return W((declined ? "Neseš " : "Neseš: ") + list + ".");
 }
 
-// The pages of the help, taken in turn; each fits the command line.
-const char* const kHelp[] = {
-    "1/7 Chůze: sever, jih, vychod, zapad, ven, zpět.",
-    "2/7 Věci: prohledej, vezmi kartu, polož kartu.",
-    "3/7 Prohledej pult, použij tatranku, obleč skafandr.",
-    "4/7 Ventil: zavři ventil, otevři ventil; vyměň tlakoměr.",
-    "5/7 Klávesy: F9 stav, F8 řeč, F5 zvuk, F4 pauza, Esc dál.",
-    "6/7 F3 uložit, F2 nahrát, F6 a F7 rychle uložit a nahrát.",
-    "7/7 F1 nová hra, F10 konec, Tab celý text, šipky historie.",
+// Every command and key on one page.
+const std::vector<std::string> kHelp = {
+    "Chůze: sever, jih, východ, západ, ven, zpět (háčky a čárky psát nemusíš).",
+    "Věci: prohledej, prohledej pult, vezmi kartu, polož kartu.",
+    "Použití: sněz tatranku, obleč si skafandr, použij článek.",
+    "Ventil: zavři ventil, otevři ventil. Vyměň tlakoměr.",
+    "Dál: rozhlédni se (text místnosti znovu), inventář, mapa.",
+    "Tab ukáže celý text hned, šipky nahoru a dolů vrátí poslané řádky.",
+    "F1 nová hra, F2 nahrát hru, F3 uložit hru, F4 pauza, F5 zvuk.",
+    "F6 rychle uložit, F7 rychle nahrát, F8 řeč, F9 stav, F10 konec.",
+    "F12 přečte příkazový řádek. Úvod přeskočí klávesa Esc.",
 };
-constexpr int kHelpPages = sizeof(kHelp) / sizeof(kHelp[0]);
 
 }  // namespace
 
@@ -59,8 +62,9 @@ void ComfortLineCommand(Game& g) {
   } else if (line == W(comfort_line::Inventory)) {
     g.Answer(Carried(g));
   } else if (line == W(comfort_line::Help)) {
-    g.Answer(W(kHelp[g.HelpPage % kHelpPages]));
-    g.HelpPage = (g.HelpPage + 1) % kHelpPages;
+    OpenScreenBox(g, "Nápověda", kHelp);
+  } else if (line == W(kMapLine)) {
+    ShowMap(g);
   } else {
     g.CommandHandled = false;
     return;

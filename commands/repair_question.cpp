@@ -17,14 +17,14 @@ namespace {
 
 const std::string kWarningText = RepairWarningText();
 
+// What the choice is, in one line; the hull's warning above it ends with
+// how to answer.  The tank is what a hasty player forgets; the cells always
+// wait for the cables.
 std::string QuestionText(const TWorld& w) {
-  // The tank is what a hasty player forgets; the cells always wait for the
-  // cables.
   if (w.Fuel < 100.0f) {
-    return W("Raketa se začne sunout a nádrž má jen ") + MeterFigure(w.Fuel) +
-           W(" %! Napiš ano.");
+    return W("Nádrž má jen ") + MeterFigure(w.Fuel) + W(" %, pak už ji nedoplníš! Spojit? Napiš ano.");
   }
-  return W("Raketa se pak začne sunout! Spojit kabely? Napiš ano.");
+  return W("Jakmile kabely spojíš, raketa se začne sunout! Spojit? Napiš ano.");
 }
 
 }  // namespace

@@ -114,18 +114,40 @@ std::string Tidy(const std::string& text) {
 
 // A word written in capitals ("KABINA", "POKRAČUJ"), which a voice may
 // spell out letter by letter: in small letters.
+// Marks that may stick to a word of a sign: the hyphen, the Czech quotes
+// and the dash.
+bool SignMark(unsigned char c) { return c == '-' || c == 0x84 || c == 0x93 || c == 0x94 || c == 0x96; }
+
 std::string CapitalsLowered(const std::string& utf8) {
   const std::string cp = Utf8ToCp1250(utf8);
   int letters = 0;
   for (unsigned char c : cp) {
-    if (c == '-') continue;
-    if (LowerCp1250(c) == c) return utf8;  // a small letter, a digit, a mark
+    if (SignMark(c) || (c < 0x80 && std::ispunct(c))) continue;
+    if (LowerCp1250(c) == c) return utf8;  // a small letter, a digit
     ++letters;
   }
   if (letters < 2) return utf8;
   std::string lowered;
   for (unsigned char c : cp) lowered.push_back(static_cast<char>(LowerCp1250(c)));
   return Cp1250ToUtf8(lowered);
+}
+
+// The first letter of a word in capitals (code page 1250 through UTF-8),
+// marks before it kept: a sign's sentence starts so once lowered.
+std::string FirstLetterRaised(const std::string& utf8) {
+  std::string cp = Utf8ToCp1250(utf8);
+  for (char& ch : cp) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (SignMark(c) || !WordChar(ch)) continue;
+    for (int big = 0; big < 256; ++big) {
+      if (big != c && LowerCp1250(static_cast<unsigned char>(big)) == c) {
+        ch = static_cast<char>(big);
+        break;
+      }
+    }
+    break;
+  }
+  return Cp1250ToUtf8(cp);
 }
 
 // One blank-separated word, with any marks around it kept.
@@ -137,6 +159,32 @@ bool IsPageCount(const std::string& word) {
     if (i != slash && (word[i] < '0' || word[i] > '9')) return false;
   }
   return true;
+}
+
+// Pauses the written answers leave out and a voice needs: between two
+// clauses, and after "okej" that opens a sentence.
+struct PhraseRewrite {
+  const char* written;
+  const char* said;
+};
+constexpr PhraseRewrite kPhrases[] = {
+    {"opraveny můžeš", "opravené, můžeš"},
+    {"vyměněn můžeš", "vyměněn, můžeš"},
+};
+
+std::string WithPauses(std::string text) {
+  for (const PhraseRewrite& p : kPhrases) {
+    for (std::size_t at = text.find(p.written); at != std::string::npos; at = text.find(p.written, at)) {
+      text.replace(at, std::string(p.written).size(), p.said);
+      at += std::string(p.said).size();
+    }
+  }
+  const std::string okej = "okej ";
+  for (std::size_t at = text.find(okej); at != std::string::npos; at = text.find(okej, at + 1)) {
+    const bool wordStart = at == 0 || text[at - 1] == ' ';
+    if (wordStart && at + okej.size() < text.size() && WordChar(text[at + okej.size()])) text.insert(at + 4, ",");
+  }
+  return text;
 }
 
 std::string SpokenWord(std::string word) {
@@ -195,8 +243,15 @@ std::string SpokenForm(const std::string& utf8) {
     std::size_t end = flat.find(' ', start);
     if (end == std::string::npos) end = flat.size();
     if (end > start) {
+      const std::string written = flat.substr(start, end - start);
+      std::string said = SpokenWord(written);
+      // A sign lowered word by word still starts its sentences with a
+      // capital: after a full stop within the text, or at its opening quote.
+      const char before = words.empty() ? ' ' : words.back();
+      const bool opens = before == '.' || before == '!' || before == '?' || written.rfind("\xE2\x80\x9E", 0) == 0;
+      if (said != written && opens && CapitalsLowered(written) == said) said = FirstLetterRaised(said);
       if (!words.empty()) words += ' ';
-      words += SpokenWord(flat.substr(start, end - start));
+      words += said;
     }
     start = end + 1;
   }
@@ -221,7 +276,7 @@ std::string SpokenForm(const std::string& utf8) {
     }
     out.push_back(words[i++]);
   }
-  return Tidy(out);
+  return Tidy(WithPauses(out));
 }
 
 }  // namespace raketa

@@ -251,29 +251,5 @@ INSTANTIATE_TEST_SUITE_P(
         ForgivenCase{"a full stop only", 5, ".", nullptr, kNotUnderstood, [](CommandRig&) { return true; }}),
     [](const auto& info) { return CaseName(info.param.name); });
 
-// Help comes in pages taken in turn, whichever way it is asked for; all
-// of them together name the commands, the keys and the valve lines, and
-// each fits the command line.
-TEST(HelpLine, PagesComeInTurnAndNameKeysAndValve) {
-  CommandRig rig;
-  const char* const asks[] = {"pomoc", "?", "nápověda", "help", "příkazy", "co mám dělat", "help", "pomoc"};
-  std::vector<std::string> pages;
-  for (const char* ask : asks) {
-    rig.Run(ask, DispatchCommand);
-    pages.push_back(rig.LineUtf8());
-  }
-  std::string all;
-  for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
-    EXPECT_LE(Utf8ToCp1250(pages[i]).size(), 60u) << pages[i];
-    all += pages[i] + "\n";
-    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pages[i], pages[j]);
-  }
-  EXPECT_EQ(pages.back(), pages.front()) << "after the last page the first comes again";
-  for (const char* word : {"prohledej", "sever", "F1 ", "F2 ", "F3 ", "F4 ", "F5 ", "F6", "F7", "F8 ", "F9 ", "F10 ",
-                           "Esc", "Tab", "zavři ventil", "otevři ventil"}) {
-    EXPECT_NE(all.find(word), std::string::npos) << word << " is missing from the help:\n" << all;
-  }
-}
-
 }  // namespace
 }  // namespace raketa::test

@@ -58,7 +58,9 @@ TEST(FrameLoop, EnterHeldDispatchesEveryFiveFrames) {
   EXPECT_EQ(answers, 4);
 }
 
-TEST(FrameLoop, EnterDuringNarrationWaitsForItsEnd) {
+// Enter while the room text is typed finishes the text at once and the
+// line is carried out in that frame.
+TEST(FrameLoop, EnterDuringNarrationFinishesItAndIsCarriedOut) {
   Rig rig;
   rig.StartPlay(2);
   WriteFile("texty/m2.dat", "abc");
@@ -67,9 +69,9 @@ TEST(FrameLoop, EnterDuringNarrationWaitsForItsEnd) {
   rig.g.NarrationPending = true;
   rig.Type("xyz");
   rig.PressEnter();
-  rig.Frame(3);  // three characters typed, the press still waiting
   EXPECT_EQ(rig.LineUtf8(), "xyz");
-  rig.Frame(2);  // the narration ends, then Enter is polled
+  rig.Frame();
+  EXPECT_FALSE(rig.g.NarrationPending);
   EXPECT_EQ(rig.LineUtf8(), "nechápu co mám dělat ...");
   EXPECT_EQ(rig.edit.FontColour(), colour::Red);
 }

@@ -28,7 +28,7 @@ struct FigureCase {
   float value;
   const char* drawn;    // the panel's figure
   const char* percent;  // said for it
-  const char* minutes;  // said by the alarm
+  const char* minutes;  // said on F9 while the countdown runs
   bool below;           // below zero: F9 says 0
 };
 
@@ -96,7 +96,9 @@ TEST_F(MeterFigures, F9SaysTheFigureThePanelDraws) {
   }
 }
 
-TEST_F(MeterFigures, TheAlarmSaysTheMinutesTheCountdownLineDraws) {
+// The alarm says the real time left, never the meter's minutes (300 of them
+// last under three real minutes); F9 says the figure the line draws.
+TEST_F(MeterFigures, TheCountdownLineAndF9SayOneFigureAndTheAlarmNoMinutes) {
   for (const FigureCase& c : kCases) {
     rig.StartPlay();
     rig.g.Spoken.alarmSaid = false;
@@ -111,8 +113,8 @@ TEST_F(MeterFigures, TheAlarmSaysTheMinutesTheCountdownLineDraws) {
     SpeechFrame(rig.g);
     EndSpeechFrame(rig.g);
     ASSERT_FALSE(voice.heard.empty()) << c.value;
-    EXPECT_EQ(voice.heard.back(), std::string("Sakra, raketa se pohnula! Zbývá ") + c.minutes + ", rychle do kabiny!")
-        << c.value;
+    EXPECT_EQ(voice.heard.back().rfind("Sakra, raketa se pohnula! Máš ", 0), 0u) << c.value;
+    EXPECT_EQ(voice.heard.back().find(c.minutes), std::string::npos) << c.value;
     EXPECT_EQ(SaidFor("zbývá"), c.below ? "0 minut" : c.minutes) << c.value;
   }
 }

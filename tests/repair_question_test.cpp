@@ -8,8 +8,8 @@
 namespace raketa::test {
 namespace {
 
-const char* const kAskedWithFuel = "Raketa se začne sunout a nádrž má jen 50 %! Napiš ano.";
-const char* const kAskedFullTank = "Raketa se pak začne sunout! Spojit kabely? Napiš ano.";
+const char* const kAskedWithFuel = "Nádrž má jen 50 %, pak už ji nedoplníš! Spojit? Napiš ano.";
+const char* const kAskedFullTank = "Jakmile kabely spojíš, raketa se začne sunout! Spojit? Napiš ano.";
 const char* const kTaped = "Kable jsou opraveny mužeš měnit članky.";
 
 // On the hull with the suit on and the tape carried; the story warns.

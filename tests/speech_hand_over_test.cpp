@@ -107,7 +107,7 @@ TEST_F(SpeechHandOver, TheAlarmGoesFirstOnceTheCountdownRuns) {
               g.World.CablesRepaired = 1;
               g.World.MinutesLeft = 61.6f;
             }),
-            (Heard{"first okej, článek vyměněn", "first Sakra, raketa se pohnula! Zbývá 62 minut, rychle do kabiny!"}));
+            (Heard{"first okej, článek vyměněn", "first Sakra, raketa se pohnula! Máš necelých 40 sekund. Rychle vyměň články a běž do kabiny!"}));
   EXPECT_TRUE(Frame([](Game&) {}).empty());
 }
 

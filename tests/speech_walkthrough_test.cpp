@@ -64,6 +64,16 @@ class Listener {
     }
   }
 
+  // The intro to its end and its last line (for a player who listens to
+  // everything, until the voice has said it), then Enter.
+  void FinishTheIntro() {
+    const Game& g = rig_.g;
+    for (long waited = 0; waited < 6000 && !g.IntroEndShown; ++waited) Frame();
+    for (long waited = 0; waited < 3000 && waits_ == Waits::ForEverySentence && speech_.Speaking(); ++waited) Frame();
+    rig_.PressEnter();
+    Frame();
+  }
+
   // Three keys a second, Enter at the end.
   void TypeLine(const std::string& utf8) {
     std::size_t i = 0;
@@ -104,6 +114,7 @@ Outcome PlayByEar(Waits waits, const char* who) {
   fs::copy_file(kGameData / "mistnosti.dat", "mistnosti.dat");
   fs::copy(kGameData / "texty", "texty", fs::copy_options::overwrite_existing | fs::copy_options::recursive);
   rig.runner.Start();
+  player.FinishTheIntro();
   for (const std::string& line : WalkthroughLines()) {
     player.WaitForTheGame();
     player.TypeLine(line);

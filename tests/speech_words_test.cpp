@@ -58,8 +58,17 @@ TEST(SpeechWords, DotsOkAndWordsWithoutAccentsAreSaidAsWords) {
       {"Neni zadané žádné jméno souboru..", "Není zadané žádné jméno souboru."},
       {"sever jih vychod zapad, prohledej, vem, odloz, pouzij", "sever jih východ západ, prohledej, vem, odlož, použij"},
       {"chybí ti klicek", "chybí ti klíček"},
-      {"Kable jsou opraveny mužeš měnit članky.", "Kabely jsou opraveny můžeš měnit články."},
+      {"Kable jsou opraveny mužeš měnit članky.", "Kabely jsou opravené, můžeš měnit články."},
+      {"Ok..tlakoměr vyměněn můžeš dolít palivo... ", "okej, tlakoměr vyměněn, můžeš dolít palivo."},
+      {"Ok doplnil jsi zásobu kyslíku...", "okej, doplnil jsi zásobu kyslíku."},
+      {"ok", "okej"},
+      {"rokej okejka", "rokej okejka"},  // only the word, only before a word
       {"vychodní", "vychodní"},  // only whole words
+      // A sign in capitals is lowered whole, its sentences started with a capital.
+      {"„PŘÍSTUPOVÁ KARTA – NEZTRATIT!“", "„Přístupová karta – neztratit!“"},
+      {"„VEGO, TADY ZÁKLADNA. ČEKÁME VÁS ZA ŠEST HODIN.“", "„Vego, tady základna. Čekáme vás za šest hodin.“"},
+      {"„TLAKOMĚR PALIVA – NÁHRADNÍ KUS“", "„Tlakoměr paliva – náhradní kus“"},
+      {"stojí: ŠATNA", "stojí: šatna"},
   };
   for (const Case& c : cases) EXPECT_EQ(SpokenForm(c.given), c.said) << c.given;
 }
@@ -67,7 +76,7 @@ TEST(SpeechWords, DotsOkAndWordsWithoutAccentsAreSaidAsWords) {
 // A saved game is said by its name: no directory, no slashes, no ".sav".
 TEST(SpeechWords, FilesAreSaidByTheirNamesAlone) {
   const Case cases[] = {
-      {"Ok uloženo do souboru /home/hráč/.local/share/raketa/hra.sav", "okej uloženo do souboru hra"},
+      {"Ok uloženo do souboru /home/hráč/.local/share/raketa/hra.sav", "okej, uloženo do souboru hra"},
       {"nahráno: ukládání.SAV.", "nahráno: ukládání."},
       {"soubor C:\\hry\\raketa\\druha.sav", "soubor druha"},
       {"(/tmp/x/moje.sav)", "(moje)"},

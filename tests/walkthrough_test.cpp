@@ -3,8 +3,8 @@
 // first-timer (two seconds of thought before each line, two keys a second),
 // a reader who also hurries each text with Tab and reads every new one for
 // two seconds, and a careful reader who lets every text type out; all win
-// from the first frame of the intro to the departure with a fair share of
-// the countdown left; a player who stops after repairing the cables sees the
+// from the first frame of the intro (read to its end, then Enter) to the
+// departure with a fair share of the countdown left; a player who stops after repairing the cables sees the
 // rocket fall.  Sessions are recorded as replay scripts and replayed, so the
 // replay mode wins the same games.
 #include <gtest/gtest.h>
@@ -110,6 +110,20 @@ class Player {
     Wait(1);
   }
 
+  // The intro typed out to its end, read, then Enter to begin.
+  void FinishTheIntro(long limit = 6000) {
+    long waited = 0;
+    while (waited < limit && CurrentStep(rig_.g) == GameStep::Intro && !rig_.g.IntroEndShown) {
+      rig_.Frame();
+      ++waited;
+    }
+    frames_ += waited;
+    if (waited > 0) script_ << "wait " << waited << "\n";
+    Wait(pace_.readFrames);
+    rig_.PressEnter();
+    script_ << "key Enter\n";
+  }
+
   long frames() const { return frames_; }
   std::string script() const { return script_.str(); }
 
@@ -148,6 +162,7 @@ struct Outcome {
 void StartTheGame(Rig& rig, Player& player) {
   InstallGameData();
   rig.runner.Start();
+  player.FinishTheIntro();
   player.WaitForTheText();
 }
 
@@ -203,27 +218,29 @@ void Report(const Pace& pace, const Outcome& o) {
             << 100.0f * o.minutesLeft / o.startMinutes << " %) left on the countdown\n";
 }
 
-// A first-timer who reads: Tab on each room text being typed, two seconds on
-// every text not read before (the hull's warning, the repaired hull, the full
-// cells, each text of the way back), two seconds of thought before each line.
-// They too must reach the cabin with a sixth of the countdown left.
-TEST(Walkthrough, AReaderWhoHurriesTheTextsKeepsASixthOfTheCountdown) {
+// A first-timer who reads at a glance: Tab on each room text being typed,
+// two seconds on every text not read before (the hull's warning, the
+// repaired hull, the full cells, each text of the way back), two seconds of
+// thought before each line.  They reach the cabin with a fifth of the
+// countdown left.
+TEST(Walkthrough, AReaderWhoHurriesTheTextsKeepsAFifthOfTheCountdown) {
   if (!fs::exists(kGameData / "mistnosti.dat")) GTEST_SKIP() << "no game data built";
   Outcome o = PlayTheWalkthrough(kReader);
   ASSERT_TRUE(o.departed) << kReader.who << ": died at " << o.failedAt;
   Report(kReader, o);
-  EXPECT_GE(o.minutesLeft, 0.15f * o.startMinutes);
+  EXPECT_GE(o.minutesLeft, 0.20f * o.startMinutes);
 }
 
 // The careful reader lets every text type out and reads it, and does what
 // the texts say: a cell use for each of the four cells the power room
-// shows, "ano" to the hull's question.  Slower still, they win.
-TEST(Walkthrough, ACarefulReaderWins) {
+// shows, "ano" to the hull's question.  Slower still, they win the first
+// life with a tenth of the countdown left.
+TEST(Walkthrough, ACarefulReaderWinsWithATenthOfTheCountdownLeft) {
   if (!fs::exists(kGameData / "mistnosti.dat")) GTEST_SKIP() << "no game data built";
   Outcome o = PlayTheWalkthrough(kCarefulReader);
   ASSERT_TRUE(o.departed) << kCarefulReader.who << ": died at " << o.failedAt;
   Report(kCarefulReader, o);
-  EXPECT_GT(o.minutesLeft, 0.0f);
+  EXPECT_GE(o.minutesLeft, 0.10f * o.startMinutes);
 }
 
 TEST(Walkthrough, TheReplayModeWinsTheSameSessions) {
@@ -273,6 +290,45 @@ TEST(Walkthrough, StoppingAfterTheCableRepairLetsTheRocketFall) {
   rig.Frame();
   EXPECT_EQ(rig.LineUtf8(), "Bohužel raketa se zřítila ze srázu...");
   std::cout << "the rocket falls " << frames / 25.0 << " s after the repair when the player stands still\n";
+}
+
+// Enter on the game-over screen goes back to just before the repair: the
+// hull, the cables cut, the whole countdown to come; from there the rest of
+// the walkthrough wins.
+TEST(Walkthrough, AfterTheFallEnterGivesTheRunFromTheRepairAgain) {
+  if (!fs::exists(kGameData / "mistnosti.dat")) GTEST_SKIP() << "no game data built";
+  Rig rig;
+  Player player(rig);
+  StartTheGame(rig, player);
+  const std::vector<std::string> lines = WalkthroughLines();
+  std::size_t next = 0;
+  TWorld before{};
+  while (next < lines.size() && !rig.w.CablesRepaired) {
+    before = rig.w;
+    player.WaitForTheText();
+    player.TypeLine(lines[next++]);
+  }
+  ASSERT_TRUE(rig.w.CablesRepaired);
+  for (int frames = 0; !rig.g.GameOver && frames < 10000; ++frames) rig.Frame();
+  ASSERT_TRUE(rig.g.GameOver);
+  rig.Frame(3);
+  rig.PressEnter();
+  rig.Frame(2);
+  ASSERT_FALSE(rig.g.GameOver);
+  EXPECT_EQ(rig.w.CurrentRoom, 33);
+  EXPECT_EQ(rig.w.CablesRepaired, 0);
+  EXPECT_EQ(rig.w.MinutesLeft, before.MinutesLeft);
+  EXPECT_EQ(rig.w.Fuel, before.Fuel);
+  // The line that repaired the cables once more (the question is asked
+  // again before "ano"), then the rest of the way.
+  next -= 1;
+  if (lines[next] == "ano") next -= 1;
+  while (next < lines.size() && !rig.g.GameOver) {
+    player.WaitForTheText();
+    player.TypeLine(lines[next++]);
+  }
+  player.Wait(2);
+  EXPECT_TRUE(rig.g.DepartureScreen);
 }
 
 // Players type the accusative: the card's AltName "kartu" takes it, and the

@@ -35,7 +35,7 @@ TEST(WorldNews, EachChangeIsToldOnce) {
       {"the cells empty", [](TWorld& w) { w.CellCharge = 0.002f; },
        [](TWorld& w) { w.CellCharge = -0.002f; }, false, {"Články jsou vybité."}, {}},
       {"fuel leaks to a tenth", [](TWorld& w) { w.Fuel = 30.51f; }, [](TWorld& w) { w.Fuel = 30.49f; }, false,
-       {"Palivo uniká, zbývá ho 30 procent."}, {}},
+       {"Palivo uniká, zbývá ho 30 procent. Zastaví ho hlavní ventil ve ventilové komoře."}, {}},
       {"no leak with the valve closed", [](TWorld& w) { w.Fuel = 30.51f; w.ValveClosed = 1; },
        [](TWorld& w) { w.Fuel = 30.49f; }, false, {}, {}},
       {"a door takes the card", [](TWorld& w) { SetName(w.Room(12).Exits[2].KeyName, "karta"); },
@@ -44,13 +44,33 @@ TEST(WorldNews, EachChangeIsToldOnce) {
          w.Room(12).Exits[2].Opened = 1;
          w.CurrentRoom = 16;
        },
-       true, {"Dveře jsou odemčené, karta zůstává v zámku."}, {}},
+       true, {"Dveře jsou odemčené, karta zůstává ve čtečce."}, {}},
+      {"a door takes a key", [](TWorld& w) { SetName(w.Room(12).Exits[1].KeyName, "klíč"); },
+       [](TWorld& w) {
+         w.Room(12).Exits[1].KeyName.assign("");
+         w.Room(12).Exits[1].Opened = 1;
+       },
+       false, {"Dveře jsou odemčené, klíč zůstává v zámku."}, {}},
       {"into the fumes without the suit", [](TWorld&) {}, [](TWorld& w) { w.CurrentRoom = 7; }, true, {},
        {"Pozor, dusíš se ve výparech paliva! Bez skafandru tu dlouho nevydržíš."}},
       {"into the fumes in the suit", [](TWorld& w) { w.SuitWorn = 1; }, [](TWorld& w) { w.CurrentRoom = 7; }, true,
        {}, {}},
       {"out into the vacuum without the suit", [](TWorld& w) { w.Room(33).Outside = 1; },
        [](TWorld& w) { w.CurrentRoom = 33; }, true, {}, {"Pozor, venku je vakuum a nemáš skafandr! Dusíš se."}},
+      // The countdown's reminders, in real time: the meter falls by 1.75 a second.
+      {"two minutes left, the cells not full", [](TWorld& w) { w.CablesRepaired = 1; w.MinutesLeft = 210.03f; },
+       [](TWorld& w) { w.MinutesLeft = 209.96f; }, false, {},
+       {"Zbývají už jen dvě minuty! Rychle vyměň články a běž do kabiny!"}},
+      {"one minute left, the cells full",
+       [](TWorld& w) { w.CablesRepaired = 1; w.CellCharge = 100; w.MinutesLeft = 105.03f; },
+       [](TWorld& w) { w.MinutesLeft = 104.96f; }, false, {}, {"Zbývá už jen minuta! Rychle do kabiny!"}},
+      {"thirty seconds left",
+       [](TWorld& w) { w.CablesRepaired = 1; w.CellCharge = 100; w.MinutesLeft = 52.53f; },
+       [](TWorld& w) { w.MinutesLeft = 52.46f; }, false, {}, {"Zbývá už jen 30 sekund! Rychle do kabiny!"}},
+      {"between two reminders", [](TWorld& w) { w.CablesRepaired = 1; w.MinutesLeft = 150.03f; },
+       [](TWorld& w) { w.MinutesLeft = 149.96f; }, false, {}, {}},
+      {"the repair itself", [](TWorld& w) { w.MinutesLeft = 300; }, [](TWorld& w) { w.CablesRepaired = 1; },
+       false, {}, {}},
       {"oxygen runs low", [](TWorld& w) { w.SuitWorn = 1; w.SuitOxygen = 19.502f; },
        [](TWorld& w) { w.SuitOxygen = 19.498f; }, false, {},
        {"Kyslík ve skafandru dochází, zbývá méně než 20 procent."}},

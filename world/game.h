@@ -90,12 +90,17 @@ struct Game {
   // The world every ten seconds of play, for going back after a death.
   WorldCopies Copies;
   HealthLoss LastHealthLoss = HealthLoss::None;
+  // The world just before the cables were repaired in this game, for a
+  // second try at the run (app/repair_rewind.h).
+  std::shared_ptr<const TWorld> BeforeRepair;
   // The game-over screen has drawn its lines over the last play frame.
   bool EndLinesShown = false;
   // A kept game waited in the save folder at start-up, and the intro has
   // told the player so.
   bool KeptGameWaiting = false;
   bool ContinueOffered = false;
+  // The intro's text has run out and its last line asks for a key.
+  bool IntroEndShown = false;
   // The game before F1 could not be kept: told once, and the next F1
   // starts the new game all the same.
   bool AutosaveRefused = false;
@@ -112,11 +117,11 @@ struct Game {
   std::deque<std::string> SentLines;
   bool EnterWhileTelling = false;
   std::string Unfinished;
-  // Which page of the help line comes next.
-  int HelpPage = 0;
   // The world's words, read with the world; the reading's memory.
   std::shared_ptr<const WordTable> Words;
   ReadingMemory Reading;
+  // A box of its own (the help, the map) stands over the room; play waits.
+  bool ScreenBoxOpen = false;
   // The last walk a command made, for "zpět": from which room into which.
   // A load or a new game moves the player elsewhere, and the walk no longer
   // counts.

@@ -18,6 +18,7 @@ void ArriveInFirstRoom(Game& g) {
   g.CellChargeClamp = false;
   // Going back after a death stays inside this game.
   g.Copies.Clear();
+  g.BeforeRepair.reset();
   g.LastHealthLoss = HealthLoss::None;
 }
 

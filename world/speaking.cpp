@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "services/meters.h"
+#include "world/countdown_words.h"
 #include "world/data.h"
 #include "world/meter_rules.h"
 
@@ -95,11 +96,6 @@ std::vector<std::string> Carried(const TWorld& w) {
   return names;
 }
 
-// The keys and the valve lines, for a player who cannot read the key bar.
-constexpr const char* kKeysHelp =
-    "Klávesy: F9 řekne stav, F12 nebo Ctrl L přečte napsaný řádek, F8 vypne řeč, Tab celý text místnosti, "
-    "šipky nahoru a dolů vrátí staré příkazy, F4 pauza, F5 zvuk, F3 uložit, F2 nahrát, F6 rychle uložit, "
-    "F7 rychle nahrát, F1 nová hra, F10 konec. Ventil: zavři ventil, otevři ventil.";
 constexpr const char* kFirstRoomHint = "F9 řekne stav, pomoc řekne příkazy.";
 
 // The player acted: the room text being said ends at its word, and the
@@ -166,13 +162,7 @@ void Say(Game& g, const std::string& cp1250) { Hand(g, cp1250, Way::Queue); }
 
 void SayAnswer(Game& g, const std::string& cp1250, const std::string& asked) {
   Hand(g, cp1250, Way::Answer);
-  // The help answer on the screen is short; a listener hears the keys too,
-  // since the key bar cannot be heard.
   SpeechMemory& m = g.Spoken;
-  if (asked == W("pomoc") && Cp1250ToUtf8(cp1250).find("F9") == std::string::npos) {
-    Hand(g, W(kKeysHelp), Way::Queue);
-    m.answerLast = false;
-  }
   // Looking around reads a text heard before once more.
   if (asked == W("rozhlédni se") && !m.textAgain.empty()) {
     Hand(g, m.textAgain, Way::Text);
@@ -241,10 +231,7 @@ void EndSpeechFrame(Game& g) {
   // countdown (or a game with the countdown running was loaded).
   const bool running = g.World.CablesRepaired != 0;
   if (running && !m.alarmSaid && !g.GameOver && inGame) {
-    Hand(g,
-         W("Sakra, raketa se pohnula! Zbývá ") + W(MeterMinutes(g.World.MinutesLeft)) +
-             W(", rychle do kabiny!"),
-         Way::First);
+    Hand(g, W(AlarmWords(g.World)), Way::First);
   }
   m.alarmSaid = running;
   // Death, the fall and the departure end the room text and go first.

@@ -5,6 +5,7 @@
 
 #include "services/cp1250.h"
 #include "services/meters.h"
+#include "world/countdown_words.h"
 #include "world/room_rules.h"
 #include "world/spoken_form.h"
 #include "world/world_record.h"
@@ -21,6 +22,12 @@ bool ReachedTen(float before, float after) {
 }
 
 std::string Said(const std::string& utf8) { return W(utf8); }
+
+// Where a key stays once it has opened its lock: a card or a chip in the
+// reader the texts speak of, anything else in the lock.
+std::string LockKept(const std::string& key) {
+  return key == W("karta") || key == W("čip") ? W(" zůstává ve čtečce.") : W(" zůstává v zámku.");
+}
 
 }  // namespace
 
@@ -39,6 +46,7 @@ WorldGlance Glance(const TWorld& w, int roomNumber) {
   g.cells = w.CellCharge;
   g.fuel = w.Fuel;
   g.oxygen = w.SuitOxygen;
+  g.minutes = w.MinutesLeft;
   g.leaking = !w.ValveClosed && !w.GaugeReplaced;
   g.suit = w.SuitWorn != 0;
   g.harmful = !g.suit && HarmsWithoutSuit(w, roomNumber);
@@ -55,18 +63,17 @@ void WorldNews(const WorldGlance& before, const TWorld& w, bool arrived, std::ve
   // Locks opened in the room the player stood in; their key is gone.  A
   // door that lets the player through at once is heard as the new room's
   // name, then this.
-  const std::string lockKept = " zůstává v zámku.";
   {
     for (int i = 0; i < 4; ++i) {
       if (!before.doorKeys[i].empty() && stood.doorKeys[i].empty()) {
-        told.push_back(W("Dveře jsou odemčené, ") + before.doorKeys[i] + W(lockKept));
+        told.push_back(W("Dveře jsou odemčené, ") + before.doorKeys[i] + LockKept(before.doorKeys[i]));
       }
     }
     for (int i = 0; i < 3; ++i) {
       if (!before.fixtureKeys[i].empty() && stood.fixtureKeys[i].empty()) {
         std::string name = before.fixtureNames[i];
         if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        told.push_back(name + W(" je odemčený, ") + before.fixtureKeys[i] + W(lockKept));
+        told.push_back(name + W(" je odemčený, ") + before.fixtureKeys[i] + LockKept(before.fixtureKeys[i]));
       }
     }
   }
@@ -82,12 +89,16 @@ void WorldNews(const WorldGlance& before, const TWorld& w, bool arrived, std::ve
     }
   }
   if (before.leaking && after.leaking && ReachedTen(before.fuel, after.fuel)) {
-    told.push_back(Said("Palivo uniká, zbývá ho " + MeterPercent(after.fuel) + "."));
+    told.push_back(Said("Palivo uniká, zbývá ho " + MeterPercent(after.fuel) +
+                        ". Zastaví ho hlavní ventil ve ventilové komoře."));
   }
   if (after.harmful && (!before.harmful || arrived)) {
     warnings.push_back(Said(Fumes(after.room)
                                 ? "Pozor, dusíš se ve výparech paliva! Bez skafandru tu dlouho nevydržíš."
                                 : "Pozor, venku je vakuum a nemáš skafandr! Dusíš se."));
+  }
+  if (before.cablesRepaired && after.cablesRepaired) {
+    if (const int mark = ReminderCrossed(before.minutes, after.minutes)) warnings.push_back(Said(ReminderWords(mark, w)));
   }
   // Below 20 as the panel shows it: 19.6 is drawn "20 %" and is not below.
   if (after.suit && before.suit && MeterWhole(before.oxygen) >= 20.0 && MeterWhole(after.oxygen) < 20.0) {

@@ -1,7 +1,7 @@
 // What the world did in a frame, for a listener who cannot see the panels:
 // a lock that used up a card, a key or a chip, the charge of the cells after
 // each use, the fuel leaking away, the cells draining, the player choking
-// and the suit's oxygen running low.  Found by comparing the world at the
+// and the suit's oxygen running low, and the countdown's reminders.  Found by comparing the world at the
 // start of a frame with the world at its end, so no command needs to know.
 #pragma once
 
@@ -19,7 +19,7 @@ struct WorldGlance {
   std::array<std::string, 4> doorKeys;  // the current room's locks
   std::array<std::string, 3> fixtureKeys;
   std::array<std::string, 3> fixtureNames;
-  float cells = 0, fuel = 0, oxygen = 0;
+  float cells = 0, fuel = 0, oxygen = 0, minutes = 0;
   bool leaking = false;
   bool suit = false;
   bool harmful = false;  // fumes or vacuum without the suit
