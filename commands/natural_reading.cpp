@@ -90,7 +90,9 @@ NaturalReading Reader::ReadWords(Words words) {
   }
   // A question, also after a few words ("můžeš mi říct, kudy do kabiny").
   for (std::size_t i = 0; i < words.size() && i < 4; ++i) {
-    if (!QuestionWord(words[i]) && !(i == 0 && Said(words[0], {"je", "jsou"}))) continue;
+    // "podívám se, co je v kufru" is looking, not asking.
+    if (VerbOf(t_, words[i]) != Verb::None && !IsNoun(t_, words[i])) break;
+    if (!QuestionWord(words[i]) && !(i == 0 && Said(words[0], {"je", "jsou", "k", "na"}))) continue;
     if (std::string a = AnswerQuestion(g_, t_, Words(words.begin() + static_cast<std::ptrdiff_t>(i), words.end())); !a.empty()) {
       return Info(a);
     }

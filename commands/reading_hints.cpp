@@ -19,6 +19,7 @@ bool IsStuck(const Words& words) {
     now = now || Said(w, {"ted", "dal", "dale", "potom", "pak"});
   }
   if (words.size() <= 3 && Said(words[0], {"nejde", "nevim"})) return true;
+  if (words.size() == 3 && Said(words[0], {"co"}) && Said(words[1], {"s", "se"}) && Said(words[2], {"tim", "tema"})) return true;
   return what && now && words.size() <= 6;
 }
 

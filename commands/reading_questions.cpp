@@ -161,6 +161,37 @@ std::string Beyond(const Game& g, const WordTable& t, const Words& words) {
   return {};
 }
 
+// "je ventil zavřený?", "je nádrž plná?": the state of a part of the rocket.
+std::string StateOf(const Game& g, const Words& words) {
+  const TWorld& w = g.World;
+  for (const std::string& word : words) {
+    const std::string p = PlainLetters(word);
+    auto is = [&](std::string_view stem) { return p.rfind(stem, 0) == 0; };
+    if (is("ventil") || is("kohout")) return w.ValveClosed ? "Ventil je zavřený." : "Ventil je otevřený, palivo teče.";
+    if (is("tlakomer")) return w.GaugeReplaced ? "Tlakoměr je vyměněný." : "Tlakoměr na potrubí je prasklý.";
+    if (is("kabel")) return w.CablesRepaired ? "Kabely jsou spravené." : "Kabely na trupu jsou přeseknuté.";
+    if (is("nadrz")) return w.Fuel >= 100 ? "Nádrž je plná." : "Nádrž má " + Percent(w.Fuel) + ".";
+    if (is("clank") || is("bateri")) return w.CellCharge >= 100 ? "Články jsou nabité." : "Články mají " + Percent(w.CellCharge) + ".";
+    if (is("skafandr")) return w.SuitWorn ? "Skafandr máš na sobě." : "Skafandr na sobě nemáš.";
+  }
+  return {};
+}
+
+// "co s kabely?", "k čemu je izolačka?": what a thing is for, from what the
+// repairs act on.
+std::string UseOf(const WordTable& t, const Words& words) {
+  for (const NounForms* n : ThingsNamed(t, words)) {
+    for (const auto& [item, on] : t.targets) {
+      if (on == n->name && item != on) {
+        const NounForms* tool = t.Thing(item);
+        return "Na to se hodí " + (tool ? tool->name : item) + ": „použij " + (tool ? tool->accusative : item) + "“.";
+      }
+      if (item == n->name && item != on) return Capital(n->name) + " se hodí na " + on + ".";
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string AnswerQuestion(const Game& g, const WordTable& t, const Words& words) {
@@ -190,6 +221,10 @@ std::string AnswerQuestion(const Game& g, const WordTable& t, const Words& words
     for (const std::string& w : rest) {
       if (Said(w, {"tu", "tady", "zde"})) return HereNow(g);
     }
+    if (std::string s = StateOf(g, rest); !s.empty()) return s;
+  }
+  if (first == "k" || first == "na" || (first == "co" && rest.size() > 1 && Said(rest[rest.size() - 2], {"s", "se"}))) {
+    if (std::string u = UseOf(t, rest); !u.empty()) return u;
   }
   if (first == "co") {
     Words object;

@@ -39,6 +39,12 @@ std::vector<std::string> Referents(const Game& g, const std::string& pronoun) {
   for (const std::string& name : g.Reading.mentioned) {
     if (AtHand(g, name)) AddOnce(all, name);
   }
+  // Nothing named lately: what the player holds.
+  if (all.empty()) {
+    for (const TItem& item : g.World.Inventory) {
+      if (!item.Empty()) AddOnce(all, item.Name.str());
+    }
+  }
   const bool her = Said(pronoun, {"ji", "ni", "ona"});
   const bool him = Said(pronoun, {"ho", "jej", "nej", "ono"});
   for (const std::string& name : all) {
