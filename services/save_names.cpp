@@ -43,7 +43,7 @@ std::string SaveHostPath(const std::string& name, const std::string& folder) {
   return folder.back() == '/' ? folder + p : folder + "/" + p;
 }
 
-std::string SaveTemporaryPath(const std::string& hostPath) {
+std::string SaveTemporaryPrefix(const std::string& hostPath) {
   const auto slash = hostPath.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "" : hostPath.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
@@ -56,7 +56,7 @@ std::string SaveTemporaryPath(const std::string& hostPath) {
   }
   char tag[17];
   std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(h));
-  return dir + ".raketa-save-" + tag + ".tmp";
+  return dir + ".raketa-save-" + tag + "-";
 }
 
 }  // namespace raketa
