@@ -44,6 +44,7 @@ void EnterLoadedWorld(Game& g, const LoadEntry& how) {
 
 void LoadAndEnter(Game& g, const std::string& path, const LoadEntry& how) {
   ReadWorld(g, path);
+  AnotherGame(g);
   if (how.remember) g.SaveFileName = path;
   EnterLoadedWorld(g, how);
 }
@@ -108,6 +109,7 @@ bool QuickLoad(Game& g) {
 
 bool FunctionKeys(Game& g) {
   KeyPoll& keys = g.services.keys;
+  KeepRefusalFrame(g);
   if (keys.KeyDown(vk::F1)) {
     KeepBeforeNewGame(g);
     StartLanding(g);

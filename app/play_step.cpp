@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autosave.h"
 #include "app/comfort_keys.h"
 #include "app/hlavni.h"
 #include "app/sent_lines.h"
@@ -137,6 +138,7 @@ void PlayStep(Game& g) {
   if (g.ReturnPhase() && g.World.CurrentRoom == kStartRoom) {
     g.Cue(Cue::logo);
     g.DepartureScreen = true;
+    ForgetWonGame(g);
     return;
   }
   if (g.ReturnPhase() && !SendWaitingLine(g, ReturnCommand) && EnterAccepted(g)) ReturnCommand(g);
