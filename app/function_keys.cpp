@@ -2,6 +2,7 @@
 // pause, end, sound, quick save and quick load.
 #include "app/autosave.h"
 #include "app/hlavni.h"
+#include "services/function_key_table.h"
 
 namespace raketa {
 
@@ -110,25 +111,25 @@ bool QuickLoad(Game& g) {
 bool FunctionKeys(Game& g) {
   KeyPoll& keys = g.services.keys;
   KeepRefusalFrame(g);
-  if (keys.KeyDown(vk::F1)) {
+  if (keys.KeyDown(KeyCode(KeyUse::NewGame))) {
     KeepBeforeNewGame(g);
     StartLanding(g);
     return true;
   }
-  if (keys.KeyDown(vk::F2)) LoadGameDialog(g);
-  if (keys.KeyDown(vk::F3)) SaveGameDialog(g);
-  if (keys.KeyDown(vk::F4)) {
+  if (keys.KeyDown(KeyCode(KeyUse::Load))) LoadGameDialog(g);
+  if (keys.KeyDown(KeyCode(KeyUse::Save))) SaveGameDialog(g);
+  if (keys.KeyDown(KeyCode(KeyUse::Pause))) {
     g.Paused = true;
     PauseStep(g);
     return true;
   }
-  if (keys.KeyDown(vk::F10)) {
+  if (keys.KeyDown(KeyCode(KeyUse::Quit))) {
     KeepOnLeaving(g);
     g.services.app.Close();
   }
-  if (keys.KeyDown(vk::F5) && ToggleSound(g)) return true;
-  if (keys.KeyDown(vk::F6) && g.QuickFileCooldown == 0 && QuickSave(g)) return true;
-  if (keys.KeyDown(vk::F7) && g.QuickFileCooldown == 0 && QuickLoad(g)) return true;
+  if (keys.KeyDown(KeyCode(KeyUse::Sound)) && ToggleSound(g)) return true;
+  if (keys.KeyDown(KeyCode(KeyUse::QuickSave)) && g.QuickFileCooldown == 0 && QuickSave(g)) return true;
+  if (keys.KeyDown(KeyCode(KeyUse::QuickLoad)) && g.QuickFileCooldown == 0 && QuickLoad(g)) return true;
   return false;
 }
 
