@@ -46,6 +46,8 @@ class GameFiles {
   // When the file was last written, in seconds since 1970; nothing when no
   // file lies there.
   virtual std::optional<std::int64_t> WrittenAt(const std::string& host) = 0;
+  // A character device lies there (/dev/full, /dev/null).
+  virtual bool IsDevice(const std::string& host) = 0;
   // A regular file lies there.
   virtual bool IsFile(const std::string& host) = 0;
   // A folder lies there and can be listed.

@@ -402,6 +402,11 @@ std::optional<std::int64_t> HostFiles::WrittenAt(const std::string& host) {
   return static_cast<std::int64_t>(st.st_mtime);
 }
 
+bool HostFiles::IsDevice(const std::string& host) {
+  struct stat st {};
+  return ::stat(host.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
 bool HostFiles::IsFile(const std::string& host) {
   std::error_code ec;
   return std::filesystem::is_regular_file(host, ec);

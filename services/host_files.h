@@ -22,6 +22,7 @@ class HostFiles final : public GameFiles {
   std::string Version(const std::string& host) override;
   void Remove(const std::string& host, const std::string& shown) override;
   std::optional<std::int64_t> WrittenAt(const std::string& host) override;
+  bool IsDevice(const std::string& host) override;
   bool IsFile(const std::string& host) override;
   bool IsReadableFolder(const std::string& host) override;
   void MakeSaveFolder() override;

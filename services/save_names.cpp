@@ -1,8 +1,6 @@
 // Save names, their host paths and the temporary file beside them.
 #include "services/save_names.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
 
@@ -28,11 +26,7 @@ std::string WithSaveSuffix(const std::string& name) {
   return HasSaveSuffix(name) ? name : name + std::string(kSaveSuffix);
 }
 
-std::string SaveDialogName(const std::string& name, const std::string& folder) {
-  struct stat st {};
-  if (::stat(SaveHostPath(name, folder).c_str(), &st) == 0 && S_ISCHR(st.st_mode)) return name;
-  return WithSaveSuffix(name);
-}
+std::string SaveDialogName(const std::string& name, bool device) { return device ? name : WithSaveSuffix(name); }
 
 std::string SaveHostPath(const std::string& name, const std::string& folder) {
   std::string p = name;

@@ -35,8 +35,8 @@ std::string WithSaveSuffix(const std::string& name);
 
 // The name a save dialog hands the game for what the player chose: with the
 // suffix, unless the name as given is a character device (/dev/full, which
-// is written in place).  A relative name lies inside `folder`.
-std::string SaveDialogName(const std::string& name, const std::string& folder = {});
+// is written in place; the dialog asks the game's files, GameFiles::IsDevice).
+std::string SaveDialogName(const std::string& name, bool device);
 
 // A save name as a host path: '\' separates folders as '/' does, and a
 // relative name lies inside `folder` (empty for the working directory).

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "services/host_files.h"
 #include "support/rig.h"
 #include "support/tiny_world.h"
 
@@ -36,9 +37,15 @@ TEST(SaveNames, TheSuffixIsAddedUnlessTheNameEndsInIt) {
 }
 
 TEST(SaveNames, ACharacterDeviceKeepsItsName) {
-  EXPECT_EQ(SaveDialogName("/dev/full"), "/dev/full");
-  EXPECT_EQ(SaveDialogName("/dev/fullx"), "/dev/fullx.sav");
-  EXPECT_EQ(SaveDialogName("hra"), "hra.sav");
+  HostFiles files({});
+  ScratchDir dir;
+  WriteFile("hra", "a plain file");
+  const std::pair<const char*, bool> cases[] = {
+      {"/dev/full", true}, {"/dev/null", true}, {"/dev/fullx", false}, {"/dev", false}, {"hra", false}};
+  for (const auto& [name, device] : cases) EXPECT_EQ(files.IsDevice(name), device) << name;
+  EXPECT_EQ(SaveDialogName("/dev/full", true), "/dev/full");
+  EXPECT_EQ(SaveDialogName("/dev/fullx", false), "/dev/fullx.sav");
+  EXPECT_EQ(SaveDialogName("hra", false), "hra.sav");
 }
 
 TEST(SaveNames, TheTemporaryFilesAreHiddenShortAndTheTargetsOwn) {

@@ -132,7 +132,8 @@ bool ScriptedDialogs::Answer(const char* kind, std::string& path) {
     return false;
   }
   // A name for a save gets the suffix the save dialog would give it.
-  path = std::string(kind) == "save" ? SaveDialogName(*answer, folders_.saves) : *answer;
+  const bool device = files_.IsDevice(SaveHostPath(*answer, files_.Folders().saves));
+  path = std::string(kind) == "save" ? SaveDialogName(*answer, device) : *answer;
   trace_.Event(std::string("dialog ") + kind + " " + path);
   return true;
 }
