@@ -68,7 +68,7 @@ void NoWorldStep(Game& g) {
   }
   if (g.services.keys.KeyDown(vk::F10)) g.services.app.Close();
   g.CommandInput().SetFontColour(colour::Red);
-  g.Answer(W("Hra nemá svět (mistnosti.dat)  F1=znovu  F10=konec"));
+  g.Answer(W("Hra nemá svět (") + kWorldFile + W(")  F1=znovu  F10=konec"));
 }
 
 // The names in the player's hands, to hear when a command changed them.
