@@ -123,8 +123,21 @@ TEST(KeptGame, LeavingReportsAFailedWrite) {
   Rig rig;
   rig.StartPlay(2);
   fs::create_directory(fs::u8path(kKeptGameName));
-  EXPECT_NE(rig.runner.KeepForLater(), "");
+  const std::string told = rig.runner.KeepForLater();
+  EXPECT_NE(told.find("the game could not be kept for later"), std::string::npos) << told;
   EXPECT_TRUE(rig.app.errors.empty());
+}
+
+// F10 in a game that cannot be kept says so in the box, and the game ends.
+TEST(KeptGame, F10TellsAFailedKeepAndEnds) {
+  Rig rig;
+  rig.StartPlay(2);
+  fs::create_directory(fs::u8path(kKeptGameName));
+  rig.PressKey(vk::F10);
+  rig.Frame();
+  ASSERT_EQ(rig.app.errors.size(), 1u);
+  EXPECT_NE(rig.app.errors[0].find("the game could not be kept for later."), std::string::npos) << rig.app.errors[0];
+  EXPECT_TRUE(rig.app.Closing());
 }
 
 // F1 keeps the running game; the new game's leave keeps that one and moves
