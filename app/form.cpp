@@ -5,6 +5,7 @@
 #include "app/hlavni.h"
 #include "app/sent_lines.h"
 #include "app/speech_keys.h"
+#include "app/word_table_check.h"
 #include "services/screen_layout.h"
 #include "world/room_text_name.h"
 
@@ -24,6 +25,11 @@ void MainWindow::FormCreate() {
     SayTextsMissing(g);
     HandOverSpeech(g);
     g.services.app.ShowError(message);
+  }
+  if (const std::optional<IoError> words = WordTableRefused(g.services.files)) {
+    SayIoError(g, *words);
+    HandOverSpeech(g);
+    g.services.app.ShowError(words->Report() + "; the game goes on knowing only the names the world gives.");
   }
   try {
     OpenRoomText(g, RoomTextName(0, "", PhaseExtension(Phase::Outbound)));  // the intro

@@ -2,6 +2,7 @@
 // pause, end, sound, quick save and quick load.
 #include "app/autosave.h"
 #include "app/hlavni.h"
+#include "services/function_key_table.h"
 
 namespace raketa {
 
@@ -47,6 +48,7 @@ void EnterWorldAgain(Game& g) { EnterWorld(g, {.leaveGameOver = true, .cooldown 
 
 void LoadAndEnter(Game& g, const std::string& path, const LoadEntry& how) {
   ReadWorld(g, path);
+  AnotherGame(g);
   if (how.remember) g.SaveFileName = path;
   EnterLoadedWorld(g, how);
 }
@@ -111,25 +113,26 @@ bool QuickLoad(Game& g) {
 
 bool FunctionKeys(Game& g) {
   KeyPoll& keys = g.services.keys;
-  if (keys.KeyDown(vk::F1)) {
+  KeepRefusalFrame(g);
+  if (keys.KeyDown(KeyCode(KeyUse::NewGame))) {
     KeepBeforeNewGame(g);
     StartLanding(g);
     return true;
   }
-  if (keys.KeyDown(vk::F2)) LoadGameDialog(g);
-  if (keys.KeyDown(vk::F3)) SaveGameDialog(g);
-  if (keys.KeyDown(vk::F4)) {
+  if (keys.KeyDown(KeyCode(KeyUse::Load))) LoadGameDialog(g);
+  if (keys.KeyDown(KeyCode(KeyUse::Save))) SaveGameDialog(g);
+  if (keys.KeyDown(KeyCode(KeyUse::Pause))) {
     g.Paused = true;
     PauseStep(g);
     return true;
   }
-  if (keys.KeyDown(vk::F10)) {
+  if (keys.KeyDown(KeyCode(KeyUse::Quit))) {
     KeepOnLeaving(g);
     g.services.app.Close();
   }
-  if (keys.KeyDown(vk::F5) && ToggleSound(g)) return true;
-  if (keys.KeyDown(vk::F6) && g.QuickFileCooldown == 0 && QuickSave(g)) return true;
-  if (keys.KeyDown(vk::F7) && g.QuickFileCooldown == 0 && QuickLoad(g)) return true;
+  if (keys.KeyDown(KeyCode(KeyUse::Sound)) && ToggleSound(g)) return true;
+  if (keys.KeyDown(KeyCode(KeyUse::QuickSave)) && g.QuickFileCooldown == 0 && QuickSave(g)) return true;
+  if (keys.KeyDown(KeyCode(KeyUse::QuickLoad)) && g.QuickFileCooldown == 0 && QuickLoad(g)) return true;
   return false;
 }
 

@@ -3,6 +3,7 @@
 // fall exactly as the game always has, on every machine.
 #include "app/hlavni.h"
 #include "world/extended_arithmetic.h"
+#include "world/meter_rules.h"
 #include "world/room_rules.h"
 
 namespace raketa {
@@ -38,8 +39,8 @@ void LifeSupportTick(Game& g) {
     if (loss == HealthLoss::None) loss = HealthLoss::Hunger;
   }
   if (loss != HealthLoss::None) g.LastHealthLoss = loss;
-  if (!w.ValveClosed && !w.GaugeReplaced) w.Fuel = ExtendedDifference(w.Fuel, amount::k0_005);
-  if (!w.CablesRepaired) w.CellCharge = ExtendedDifference(w.CellCharge, amount::k0_004);
+  if (FuelLeaks(w)) w.Fuel = ExtendedDifference(w.Fuel, amount::k0_005);
+  if (CellsDrain(w)) w.CellCharge = ExtendedDifference(w.CellCharge, amount::k0_004);
   if (w.SuitWorn) w.SuitOxygen = ExtendedDifference(w.SuitOxygen, amount::k0_004);
 }
 

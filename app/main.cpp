@@ -7,6 +7,7 @@
 
 #include "app/command_options.h"
 #include "app/form_runner.h"
+#include "app/kept_on_failure.h"
 #include "app/start_up_folders.h"
 #include "presentation/replay/replay_main.h"
 #ifdef RAKETA_LIVE_GAME
@@ -29,15 +30,17 @@ int Run(int argc, char** argv) {
     std::cout << "raketa " RAKETA_VERSION "\n";
     return 0;
   }
+  // The running game is kept before an unexpected error ends the program.
+  const raketa::GameFactory game = raketa::KeptOnFailure(raketa::MakeGame, std::cerr);
   const raketa::GameFolders folders = raketa::ChooseFolders(raketa::ReadSurroundings(options.data, RAKETA_INSTALLED_DATA));
   if (!options.replay.empty())
     return raketa::ReplayMain(options.replay,
-                              raketa::ReplayOptions{.speak = options.speak, .game = raketa::MakeGame, .folders = folders});
+                              raketa::ReplayOptions{.speak = options.speak, .game = game, .folders = folders});
 #ifdef RAKETA_LIVE_GAME
   raketa::LiveOptions live;
   live.windowed = options.windowed;
   live.speak = options.speak;
-  live.game = raketa::MakeGame;
+  live.game = game;
   live.folders = folders;
   return raketa::RunLive(live);
 #else

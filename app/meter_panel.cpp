@@ -36,12 +36,13 @@ void DrawMeterPanel(Game& g) {
   if (w.CablesRepaired) {
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColour(colour::Yellow);
-    canvas.Rectangle(585, 608, 625, 630);
+    canvas.Rectangle(screen::kCountdownMarkLeft, screen::kCountdownMarkTop, screen::kCountdownMarkRight,
+                     screen::kCountdownMarkBottom);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColour(colour::Red);
-    canvas.TextOut(kCountdownX, kCountdownY,
+    canvas.TextOut(screen::kCountdownX, screen::kCountdownY,
                    W("sakra sakra raketa se pohnula nemáš moc času ") + MeterFigure(w.MinutesLeft));
-    canvas.TextOut(635, kCountdownY, W("minut rychle do kabiny !!"));
+    canvas.TextOut(screen::kCountdownTailX, screen::kCountdownY, W("minut rychle do kabiny !!"));
   }
   d.ReleaseCanvas();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autosave.h"
 #include "app/comfort_keys.h"
 #include "app/hlavni.h"
 #include "app/repair_rewind.h"
@@ -72,7 +73,7 @@ void NoWorldStep(Game& g) {
   }
   if (g.services.keys.KeyDown(vk::F10)) g.services.app.Close();
   g.CommandInput().SetFontColour(colour::Red);
-  g.Answer(W("Hra nemá svět (mistnosti.dat)  F1=znovu  F10=konec"));
+  g.Answer(W("Hra nemá svět (") + kWorldFile + W(")  F1=znovu  F10=konec"));
 }
 
 // The room text: typed out on a first visit and on the way back (all of it
@@ -168,6 +169,7 @@ void PlayStep(Game& g) {
   if (g.ReturnPhase() && g.World.CurrentRoom == kStartRoom) {
     g.Cue(Cue::logo);
     g.DepartureScreen = true;
+    ForgetWonGame(g);
     return;
   }
   if (g.ReturnPhase() && !SendWaitingLine(g, ReturnCommand) && EnterAccepted(g)) ReturnCommand(g);

@@ -176,7 +176,11 @@ void GameOverStep(Game& g) {
   } else if (g.GameOver && keys.KeyPressed(vk::Enter) && GoBackBeforeRepair(g)) {
     return;
   }
-  if (keys.KeyDown(vk::F10)) g.services.app.Close();
+  if (keys.KeyDown(vk::F10)) {
+    // The world before the death is kept for the next start.
+    KeepOnLeaving(g);
+    g.services.app.Close();
+  }
   if (g.World.MinutesLeft < 1) g.Answer(W("Bohužel raketa se zřítila ze srázu..."));
   if (g.World.Health < 1) g.Answer(W("Bohužel jsi mrtvý.."));
   if (firstFrame) ShowEndLines(g);

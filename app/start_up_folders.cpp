@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "services/game_files.h"
+
 namespace raketa {
 
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ std::string Variable(const char* name) {
 
 bool HoldsWorld(const fs::path& folder) {
   std::error_code ec;
-  return fs::is_regular_file(folder / "mistnosti.dat", ec);
+  return fs::is_regular_file(folder / kWorldFile, ec);
 }
 
 std::string Within(const std::string& base, const std::string& path) {

@@ -15,6 +15,8 @@ std::string IoMessage(int code) {
     case io::DiskFull: return "Disk full";
     case io::InvalidRecord: return "Invalid world record";
     case io::NotAFile: return "Not a file (a pipe, a socket or a block device)";
+    case io::NotAPlainFile: return "Not a plain file (a device, a pipe or a socket)";
+    case io::TooLarge: return "File too large for the game's data (over 4 MB)";
     default: {
       const std::string host = HostErrorMessage(code);
       return host.empty() ? "I/O error " + std::to_string(code) : host;

@@ -19,6 +19,8 @@ constexpr int FileNotOpen = 103;
 constexpr int FileNotOpenForInput = 104;
 constexpr int InvalidRecord = 200;  // a record that breaks the world's invariants
 constexpr int NotAFile = 201;       // a pipe, a socket or a block device where a file should be
+constexpr int NotAPlainFile = 202;  // a device, a pipe or a socket where the game's data should be
+constexpr int TooLarge = 203;       // game data far larger than any the game ships
 }  // namespace io
 
 // The runtime's standard text for an I/O error code.
@@ -29,6 +31,7 @@ class IoError : public std::runtime_error {
   IoError(int code, std::string path, std::string detail = {});
   int code() const { return code_; }
   const std::string& path() const { return path_; }
+  const std::string& detail() const { return detail_; }
   // What the error box shows, without the full stop it appends.
   std::string Report() const;
 

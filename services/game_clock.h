@@ -10,4 +10,7 @@ inline constexpr int kFrameMs = 40;
 inline constexpr int kPanelMs = 10;
 inline constexpr int kPanelTicksPerFrame = kFrameMs / kPanelMs;
 
+// How many frames make `seconds` of play.
+constexpr long FramesIn(int seconds) { return seconds * 1000L / kFrameMs; }
+
 }  // namespace raketa::game_clock

@@ -44,10 +44,6 @@ constexpr const MeterLook& LookOf(MeterId id) {
 // (screen::kMeterStripLeft …), blanked before every drawing.
 inline constexpr int kMeterFontSize = 12;
 
-// The countdown once the cables are mended: a line over the strip, with the
-// minutes left as a meter figure.
-inline constexpr int kCountdownX = 250, kCountdownY = 605;
-
 // The largest figure a world file writes as a plain number: one of more
 // than ten digits would run into the next meter on the strip.
 inline constexpr double kPlainMeterLimit = 2147483647.0;

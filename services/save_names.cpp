@@ -1,8 +1,6 @@
 // Save names, their host paths and the temporary file beside them.
 #include "services/save_names.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
 
@@ -28,11 +26,7 @@ std::string WithSaveSuffix(const std::string& name) {
   return HasSaveSuffix(name) ? name : name + std::string(kSaveSuffix);
 }
 
-std::string SaveDialogName(const std::string& name, const std::string& folder) {
-  struct stat st {};
-  if (::stat(SaveHostPath(name, folder).c_str(), &st) == 0 && S_ISCHR(st.st_mode)) return name;
-  return WithSaveSuffix(name);
-}
+std::string SaveDialogName(const std::string& name, bool device) { return device ? name : WithSaveSuffix(name); }
 
 std::string SaveHostPath(const std::string& name, const std::string& folder) {
   std::string p = name;
@@ -43,7 +37,7 @@ std::string SaveHostPath(const std::string& name, const std::string& folder) {
   return folder.back() == '/' ? folder + p : folder + "/" + p;
 }
 
-std::string SaveTemporaryPath(const std::string& hostPath) {
+std::string SaveTemporaryPrefix(const std::string& hostPath) {
   const auto slash = hostPath.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "" : hostPath.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
@@ -56,7 +50,7 @@ std::string SaveTemporaryPath(const std::string& hostPath) {
   }
   char tag[17];
   std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(h));
-  return dir + ".raketa-save-" + tag + ".tmp";
+  return dir + ".raketa-save-" + tag + "-";
 }
 
 }  // namespace raketa

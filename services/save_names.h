@@ -14,6 +14,12 @@ inline constexpr std::string_view kSaveSuffix = ".sav";
 // The game kept for later (app/autosave.h): its name inside the save folder
 // (UTF-8, as save names are).
 inline constexpr const char* kKeptGameName = "pokračování.sav";
+// The kept game that a kept game of another game replaced: F1 keeps the
+// running game, and the next leave must not lose it.
+inline constexpr const char* kPreviousKeptGameName = "pokračování (předchozí).sav";
+// A game that ended in a death and was left from its last screen: the world
+// some 30 s before the death, as going back would give it.
+inline constexpr const char* kRewindGameName = "zpět před smrt.sav";
 
 // The name ends in ".sav", in any letter case.
 bool HasSaveSuffix(std::string_view name);
@@ -29,17 +35,17 @@ std::string WithSaveSuffix(const std::string& name);
 
 // The name a save dialog hands the game for what the player chose: with the
 // suffix, unless the name as given is a character device (/dev/full, which
-// is written in place).  A relative name lies inside `folder`.
-std::string SaveDialogName(const std::string& name, const std::string& folder = {});
+// is written in place; the dialog asks the game's files, GameFiles::IsDevice).
+std::string SaveDialogName(const std::string& name, bool device);
 
 // A save name as a host path: '\' separates folders as '/' does, and a
 // relative name lies inside `folder` (empty for the working directory).
 std::string SaveHostPath(const std::string& name, const std::string& folder = {});
 
-// The temporary file a save of `hostPath` is written to before it replaces
-// it: hidden, in the same folder, short whatever the target's length, and
-// the same for the same target, so that a save finds its own leftover and
-// nothing else.
-std::string SaveTemporaryPath(const std::string& hostPath);
+// How the temporary files of a save of `hostPath` begin; each write adds a
+// tag of its own and ".tmp".  Hidden, in the same folder, short whatever the
+// target's length, and the same for the same target, so that a save finds
+// the leftovers of its own target and nothing else.
+std::string SaveTemporaryPrefix(const std::string& hostPath);
 
 }  // namespace raketa

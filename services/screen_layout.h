@@ -22,14 +22,31 @@ inline constexpr int kIntroY = 400, kIntroRows = 15;
 inline constexpr int kNarrationRight = kNarrationX + (kRoomTextColumns + 1) * kNarrationCell;
 inline constexpr int kNarrationBottom = 330;
 
-// The room contents panel below the room text.
+// The room contents panel below the room text: its heading at the top, a
+// row for each fixture with the fixture's items beside its name, and the
+// items on the floor in two rows of five, the second at the bottom.
 inline constexpr int kRoomPanelTop = 350, kRoomPanelBottom = 520, kRoomPanelRight = 700;
+inline constexpr int kPanelX = 10;
+inline constexpr int kFixtureRowY = 380, kFixtureRowStep = 30, kFixtureItemsX = 140;
+inline constexpr int kFloorItemsY = 500, kFloorItemsPerRow = 5;
+// The panels' columns (the contents panel's, the inventory's): their step,
+// and the widest name a column holds before it is cut.
+inline constexpr int kPanelColumn = 130, kPanelColumnText = 124;
+
+// The intro's line about a kept game, above the intro's text.
+inline constexpr int kKeptGameOfferX = 20, kKeptGameOfferY = 366;
 // The command help the background carries at the top right.
 inline constexpr int kHelpLeft = 664, kHelpRight = 1012, kHelpTop = 10;
 
 // The control bar at the bottom: the alarm line, the inventory, the meters
 // and the command line.
 inline constexpr int kPanelTop = 596;
+// The inventory: its heading, and a column for each slot.
+inline constexpr int kInventoryHeadingY = 630, kInventoryY = 660;
+// The countdown once the cables are mended: a line over the meter strip,
+// broken by a yellow mark before its second half.
+inline constexpr int kCountdownX = 250, kCountdownY = 605, kCountdownTailX = 635;
+inline constexpr int kCountdownMarkLeft = 585, kCountdownMarkTop = 608, kCountdownMarkRight = 625, kCountdownMarkBottom = 630;
 // The meter strip the panel tick blanks and writes the meters into
 // (right and bottom exclusive), and the x of each meter's number.
 inline constexpr int kMeterStripLeft = 510, kMeterStripTop = 640, kMeterStripRight = 990, kMeterStripBottom = 663;
@@ -51,5 +68,8 @@ static_assert(kNarrationRight <= kHelpLeft, "a full row of room text must stop s
 static_assert(kNarrationY + kRoomTextRows * kNarrationRow <= kRoomPanelTop,
               "a full room text must end above the contents panel");
 static_assert(kMeterStripTop > kPanelTop, "the meters lie in the control bar");
+static_assert(kPanelColumnText < kPanelColumn, "a name cut to its column leaves a gap before the next");
+static_assert(kFloorItemsY < kRoomPanelBottom, "the floor's first row lies above its second");
+static_assert(kKeptGameOfferY < kIntroY, "the kept game's line stands above the intro's text");
 
 }  // namespace raketa::screen

@@ -365,7 +365,7 @@ TEST(ReliabilitySaves, AGameKilledWhileSavingLeavesAWholeRecord) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child failed: " << status;
     const std::string now = ReadFile("kill.sav");
     ASSERT_TRUE(now == recordA || now == recordB) << "kill " << i << ": " << now.size() << " bytes, neither record";
-    leftBehind += std::filesystem::exists("kill.sav.tmp");
+    leftBehind += Leftovers("kill.sav").empty() ? 0 : 1;
   }
   std::cout << kKills << " kills, " << leftBehind << " left a temporary file\n";
   // The next save clears whatever a kill left behind.

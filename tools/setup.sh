@@ -33,6 +33,12 @@ case "${1:-}" in
     targets=(--target raketa raketa_gamedata)
     ;;
 esac
+# A build that runs only some of the tests (the sanitizers') names what it
+# needs, and nothing else is compiled for it.
+if [ -n "${RAKETA_BUILD_TARGETS:-}" ]; then
+  read -r -a only <<<"$RAKETA_BUILD_TARGETS"
+  targets=(--target "${only[@]}")
+fi
 source tools/install_missing.sh
 install_missing "${packages[@]}"
 

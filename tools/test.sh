@@ -21,8 +21,11 @@ if [ "${RAKETA_SKIP_FUZZ:-0}" != 1 ]; then
   tools/quality/fuzz.sh "${RAKETA_FUZZ_SECONDS:-180}"
 fi
 if [ "${RAKETA_SKIP_SANITIZERS:-0}" != 1 ]; then
-  RAKETA_BUILD_DIR=build-asan RAKETA_BUILD_TYPE=Debug \
+  # The game's own code under the sanitizers: the test program, the game it
+  # starts and its data.  The asset maker, the installed tree and the page
+  # were tested in the first build; nothing of them is built again here.
+  RAKETA_BUILD_DIR=build-asan RAKETA_BUILD_TYPE=Debug RAKETA_BUILD_TARGETS="raketa_tests raketa raketa_gamedata" \
     RAKETA_CMAKE_ARGS="-DRAKETA_SANITIZE=ON -DRAKETA_BENCH=OFF -DRAKETA_WERROR=ON" tools/setup.sh --tests
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure -j"$(nproc)")
+    ctest --output-on-failure -j"$(nproc)" -LE 'assets|node' -E '^InstalledGamePlaysFromAnEmptyFolder$')
 fi

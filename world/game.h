@@ -96,16 +96,23 @@ struct Game {
   // The game-over screen has drawn its lines over the last play frame.
   bool EndLinesShown = false;
   // A kept game waited in the save folder at start-up, and the intro has
-  // told the player so.
+  // told the player so; RewindWaiting when the newer one is the world
+  // before a death.
   bool KeptGameWaiting = false;
+  bool RewindWaiting = false;
   bool ContinueOffered = false;
   // The intro's text has run out and its last line asks for a key.
   bool IntroEndShown = false;
-  // The game before F1 could not be kept: told once, and the next F1
-  // starts the new game all the same.
-  bool AutosaveRefused = false;
+  // The game before F1 could not be kept: told, and an F1 within these
+  // many frames more starts the new game all the same.
+  long NewGameDespiteKeep = 0;
   // The game kept itself on its way out (F10); leaving keeps nothing more.
   bool KeptOnLeaving = false;
+  // The kept game is this game's own (it went on from it, or kept itself
+  // there), and so is the world before a death it went on from: a keep
+  // replaces them, a win removes them.
+  bool KeptGameIsThisGame = false;
+  bool RewindIsThisGame = false;
 
   // Lines sent with Enter, recalled with Up and Down in play.
   CommandHistory History;

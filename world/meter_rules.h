@@ -9,6 +9,11 @@ namespace raketa {
 
 struct Game;
 
+// The fuel leaks away until the valve is closed or the gauge replaced.
+inline bool FuelLeaks(const TWorld& w) { return !w.ValveClosed && !w.GaugeReplaced; }
+// The cells run down until the cables are mended.
+inline bool CellsDrain(const TWorld& w) { return !w.CablesRepaired; }
+
 // The value behind a meter of the panel.
 float MeterValue(const TWorld& w, MeterId id);
 

@@ -60,11 +60,13 @@ void NewGame(Game& g) {
   g.Landing.kept = false;
   // The world file first: a refused one changes nothing the game had.
   try {
-    ReadNewWorld(g, "mistnosti.dat");
+    ReadNewWorld(g, kWorldFile);
   } catch (const IoError&) {
     KeepPlaying(g);
     throw;
   }
+  // The kept games are no longer this game's.
+  g.KeptGameIsThisGame = g.RewindIsThisGame = false;
   g.SoundOn = true;
   g.Paused = false;
   g.InputCooldown = 0;

@@ -15,14 +15,12 @@ Canvas& PanelCanvas(Game& g) {
   return canvas;
 }
 
-// The panels' columns are 130 pixels apart; a name longer than its column
-// is cut and ends in an ellipsis, so that its neighbour stays readable.
-constexpr int kColumnWidth = 124;
-
+// A name longer than its column is cut and ends in an ellipsis, so that its
+// neighbour stays readable.
 std::string FitColumn(Canvas& canvas, std::string text) {
-  if (canvas.TextWidth(text) <= kColumnWidth) return text;
+  if (canvas.TextWidth(text) <= screen::kPanelColumnText) return text;
   static const std::string kEllipsis = "\x85";  // "…" in code page 1250
-  while (!text.empty() && canvas.TextWidth(text + kEllipsis) > kColumnWidth) text.pop_back();
+  while (!text.empty() && canvas.TextWidth(text + kEllipsis) > screen::kPanelColumnText) text.pop_back();
   return text + kEllipsis;
 }
 }  // namespace
@@ -30,9 +28,9 @@ std::string FitColumn(Canvas& canvas, std::string text) {
 void DrawInventoryPanel(Game& g) {
   Canvas& canvas = PanelCanvas(g);
   canvas.SetFontColour(colour::Yellow);
-  canvas.TextOut(10, 630, W("Sebou neseš..:"));
+  canvas.TextOut(screen::kPanelX, screen::kInventoryHeadingY, W("Sebou neseš..:"));
   for (int k = 1; k <= kInventorySlots; ++k) {
-    canvas.TextOut(10 + (k - 1) * 130, 660, FitColumn(canvas, std::to_string(k) + ") " + g.World.Slot(k).Name.str() + " "));
+    canvas.TextOut(screen::kPanelX + (k - 1) * screen::kPanelColumn, screen::kInventoryY, FitColumn(canvas, std::to_string(k) + ") " + g.World.Slot(k).Name.str() + " "));
   }
   g.services.display.ReleaseCanvas();
 }
@@ -41,23 +39,25 @@ void DrawRoomContentsPanel(Game& g) {
   Canvas& canvas = PanelCanvas(g);
   g.Cue(Cue::ok);
   canvas.SetFontColour(colour::Green);
-  canvas.TextOut(10, screen::kRoomPanelTop, W("V místnosti se nachází:"));
+  canvas.TextOut(screen::kPanelX, screen::kRoomPanelTop, W("V místnosti se nachází:"));
   const TRoom& room = g.World.Current();
   for (int f = 0; f < kFixtures; ++f) {
     const TFixture& fx = room.Fixtures[f];
-    int y = 380 + f * 30;
+    const int y = screen::kFixtureRowY + f * screen::kFixtureRowStep;
     canvas.SetFontColour(colour::Red);
-    canvas.TextOut(10, y, FitColumn(canvas, fx.Name.str()));
+    canvas.TextOut(screen::kPanelX, y, FitColumn(canvas, fx.Name.str()));
     if (fx.Opened != 0) {
       canvas.SetFontColour(colour::NearWhite);
       for (int j = 0; j < kFixtureItemSlots; ++j) {
-        canvas.TextOut(140 + j * 130, y, FitColumn(canvas, fx.Items[j].Name.str()));
+        canvas.TextOut(screen::kFixtureItemsX + j * screen::kPanelColumn, y, FitColumn(canvas, fx.Items[j].Name.str()));
       }
     }
   }
   canvas.SetFontColour(colour::Green);
   for (int i = 0; i < kRoomItemSlots; ++i) {
-    canvas.TextOut(10 + (i % 5) * 130, i < 5 ? 500 : 520, FitColumn(canvas, room.Items[i].Name.str()));
+    const int row = i / screen::kFloorItemsPerRow;
+    canvas.TextOut(screen::kPanelX + (i % screen::kFloorItemsPerRow) * screen::kPanelColumn,
+                   row == 0 ? screen::kFloorItemsY : screen::kRoomPanelBottom, FitColumn(canvas, room.Items[i].Name.str()));
   }
   g.services.display.ReleaseCanvas();
   SayRoomContents(g);

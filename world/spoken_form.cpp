@@ -74,6 +74,8 @@ std::string SpokenIoError(int code, const std::string& path) {
     case io::DiskFull: what = "disk je plný"; break;
     case io::InvalidRecord: what = "soubor neobsahuje platnou hru"; break;
     case io::NotAFile: what = "to není soubor"; break;
+    case io::NotAPlainFile: what = "to není obyčejný soubor"; break;
+    case io::TooLarge: what = "soubor je příliš velký"; break;
     default: what = "chyba souboru číslo " + std::to_string(code); break;
   }
   std::string name = path;

@@ -96,7 +96,7 @@ std::string PlainLetters(const std::string& utf8) {
 
 WordTable LoadWordTable(GameFiles& files, const TWorld& world) {
   WordTable table;
-  const std::string host = HostPath("slova.txt", files.Folders().data);
+  const std::string host = HostPath(kWordTableFile, files.Folders().data);
   ReadFile(table, files, host);
   for (const TItem& item : world.Inventory) AddName(table, item.Name.view());
   for (const TRoom& room : world.Rooms) {

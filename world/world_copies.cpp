@@ -15,15 +15,22 @@ void WorldCopies::PlayFrame(const TWorld& world) {
   ++frame_;
 }
 
+std::size_t WorldCopies::Chosen() const {
+  for (std::size_t i = copies_.size(); i-- > 0;) {
+    if (copies_[i].frame <= frame_ - kBack) return i;
+  }
+  return 0;
+}
+
+bool WorldCopies::Peek(TWorld& world) const {
+  if (copies_.empty()) return false;
+  world = copies_[Chosen()].world;
+  return true;
+}
+
 bool WorldCopies::Back(TWorld& world) {
   if (copies_.empty()) return false;
-  std::size_t chosen = 0;
-  for (std::size_t i = copies_.size(); i-- > 0;) {
-    if (copies_[i].frame <= frame_ - kBack) {
-      chosen = i;
-      break;
-    }
-  }
+  const std::size_t chosen = Chosen();
   world = copies_[chosen].world;
   frame_ = copies_[chosen].frame;
   copies_.resize(chosen + 1);

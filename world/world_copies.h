@@ -6,15 +6,16 @@
 
 #include <deque>
 
+#include "services/game_clock.h"
 #include "world/world_record.h"
 
 namespace raketa {
 
 class WorldCopies {
  public:
-  static constexpr long kEvery = 250;   // play frames between two copies (10 s)
-  static constexpr int kKept = 12;      // two minutes of play
-  static constexpr long kBack = 750;    // the first step back after a death (30 s)
+  static constexpr long kEvery = game_clock::FramesIn(10);  // play frames between two copies
+  static constexpr int kKept = 12;                           // two minutes of play
+  static constexpr long kBack = game_clock::FramesIn(30);    // the first step back after a death
 
   // A new game or a load: the copies belong to another game.
   void Clear();
@@ -27,8 +28,11 @@ class WorldCopies {
   // and the copies after it are dropped, so that a second death soon after
   // goes further back.  False when there is no copy.
   bool Back(TWorld& world);
+  // The world Back would give, leaving the copies as they are.
+  bool Peek(TWorld& world) const;
 
  private:
+  std::size_t Chosen() const;
   struct Copy {
     long frame;
     TWorld world;

@@ -6,6 +6,7 @@
 #include "services/cp1250.h"
 #include "services/meters.h"
 #include "world/countdown_words.h"
+#include "world/meter_rules.h"
 #include "world/room_rules.h"
 #include "world/spoken_form.h"
 #include "world/world_record.h"
@@ -47,9 +48,10 @@ WorldGlance Glance(const TWorld& w, int roomNumber) {
   g.fuel = w.Fuel;
   g.oxygen = w.SuitOxygen;
   g.minutes = w.MinutesLeft;
-  g.leaking = !w.ValveClosed && !w.GaugeReplaced;
+  g.leaking = FuelLeaks(w);
   g.suit = w.SuitWorn != 0;
   g.harmful = !g.suit && HarmsWithoutSuit(w, roomNumber);
+  g.draining = CellsDrain(w);
   g.cablesRepaired = w.CablesRepaired != 0;
   return g;
 }
@@ -81,7 +83,7 @@ void WorldNews(const WorldGlance& before, const TWorld& w, bool arrived, std::ve
   if (after.cells > before.cells + 1.0f) {
     const float shown = after.cells > 100.0f ? 100.0f : after.cells;
     told.push_back(Said("Články mají " + MeterPercent(shown) + "."));
-  } else if (!after.cablesRepaired && after.cells < before.cells) {
+  } else if (after.draining && after.cells < before.cells) {
     if (before.cells > 0.0f && after.cells <= 0.0f) {
       told.push_back(Said("Články jsou vybité."));
     } else if (ReachedTen(before.cells, after.cells)) {

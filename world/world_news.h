@@ -20,7 +20,8 @@ struct WorldGlance {
   std::array<std::string, 3> fixtureKeys;
   std::array<std::string, 3> fixtureNames;
   float cells = 0, fuel = 0, oxygen = 0, minutes = 0;
-  bool leaking = false;
+  bool leaking = false;   // the fuel leaks away
+  bool draining = false;  // the cells run down
   bool suit = false;
   bool harmful = false;  // fumes or vacuum without the suit
   bool cablesRepaired = false;

@@ -247,7 +247,7 @@ FileDialogModel::Outcome FileDialogModel::Choose(const std::string& typed) {
       return Outcome::Stay;
     }
   } else {
-    p = SaveDialogName(p.string());
+    p = SaveDialogName(p.string(), fs::is_character_file(p, ec));
     if (!fs::is_directory(p.parent_path(), ec)) {
       message_ = "Složka pro " + typed + " neexistuje.";
       return Outcome::Stay;

@@ -28,7 +28,7 @@ struct HeadlessServices {
   RecordingSound sound{trace};
   // A test may give other folders by assigning `files`.
   HostFiles files;
-  ScriptedDialogs dialogs{trace, files.Folders()};
+  ScriptedDialogs dialogs{trace, files};
   RecordingApp app{trace};
   Services services;
 };

@@ -4,14 +4,11 @@
 
 #include "services/catalogue.h"
 #include "services/cp1250.h"
+#include "services/game_clock.h"
 #include "services/game_folders.h"
 #include "services/save_names.h"
 
 namespace raketa {
-
-namespace {
-constexpr long kFrameMs = 40;  // one replay frame
-}  // namespace
 
 void RecordingDisplay::DrawPicture(raketa::Picture index, int x, int y) {
   if (logging) {
@@ -120,7 +117,7 @@ bool RecordingSound::Sounding(Cue cue) const {
   if (CueLooped(cue)) return true;
   // Whole milliseconds, so that every build decides alike.
   const long lengthMs = std::lround(CueTable(cue).seconds * 1000.0);
-  return (trace_.Frame() - played) * kFrameMs < lengthMs;
+  return (trace_.Frame() - played) * game_clock::kFrameMs < lengthMs;
 }
 
 bool ScriptedDialogs::Answer(const char* kind, std::string& path) {
@@ -135,7 +132,8 @@ bool ScriptedDialogs::Answer(const char* kind, std::string& path) {
     return false;
   }
   // A name for a save gets the suffix the save dialog would give it.
-  path = std::string(kind) == "save" ? SaveDialogName(*answer, folders_.saves) : *answer;
+  const bool device = files_.IsDevice(SaveHostPath(*answer, files_.Folders().saves));
+  path = std::string(kind) == "save" ? SaveDialogName(*answer, device) : *answer;
   trace_.Event(std::string("dialog ") + kind + " " + path);
   return true;
 }

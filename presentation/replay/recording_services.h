@@ -100,7 +100,7 @@ class ScriptedDialogs : public FileDialogs {
  public:
   // A save's name is given as the save dialog gives it in the save folder
   // of `folders`.
-  ScriptedDialogs(Trace& trace, const GameFolders& folders) : trace_(trace), folders_(folders) {}
+  ScriptedDialogs(Trace& trace, GameFiles& files) : trace_(trace), files_(files) {}
   bool ExecuteLoad(std::string& path) override { return Answer("load", path); }
   bool ExecuteSave(std::string& path) override { return Answer("save", path); }
   std::deque<std::optional<std::string>> answers;  // UTF-8 names
@@ -109,7 +109,7 @@ class ScriptedDialogs : public FileDialogs {
  private:
   bool Answer(const char* kind, std::string& path);
   Trace& trace_;
-  const GameFolders& folders_;
+  GameFiles& files_;
 };
 
 class RecordingApp : public Application {

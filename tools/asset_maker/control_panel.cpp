@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "noise.h"
+#include "services/function_key_table.h"
 #include "services/meters.h"
 #include "services/screen_layout.h"
 #include "pozadi_parts.h"
@@ -98,11 +99,13 @@ struct KeyHelp {
 
 // The legend runs along the very bottom, under the command line and below
 // the oxygen bottle, in two groups that leave the bottle's column free.
+// What it says is the game's own table of its keys.
 void KeyLegend(Canvas& c) {
-  const std::vector<KeyHelp> game = {
-      {"F1", "nová hra"}, {"F2", "nahrát hru"}, {"F3", "uložit hru"}, {"F4", "pauza"}, {"F5", "zvuk"}};
-  const std::vector<KeyHelp> more = {{"F6", "rychlé uložení"}, {"F7", "rychlé nahrání"}, {"F8", "hlas"},
-                                     {"F9", "stav nahlas"}, {"F10", "konec"}};
+  std::vector<KeyHelp> game, more;
+  for (const raketa::FunctionKey& k : raketa::kFunctionKeys) {
+    const bool first = &k - raketa::kFunctionKeys < raketa::kLegendFirstGroup;
+    (first ? game : more).push_back({k.name, k.legend});
+  }
   Font key(11, true), text(12);
   const int y = 751, cap_h = 14;
   auto group = [&](const std::vector<KeyHelp>& items, int left, int right) {
