@@ -23,6 +23,7 @@
 #include "presentation/web/canvas_output.h"
 #include "presentation/web/field_edit.h"
 #include "presentation/web/field_mirror.h"
+#include "presentation/web/player_lines.h"
 #include "presentation/web/save_folder_watch.h"
 #include "presentation/web/tick_schedule.h"
 #include "services/game_clock.h"
@@ -37,6 +38,7 @@
 #include "services/game_folders.h"
 #include "services/game_seat.h"
 #include "services/key_poll.h"
+#include "services/keys.h"
 
 // The page's hooks (page_hooks.js).
 EM_JS(int, raketa_manual_clock, (), { return Module.raketaManual ? 1 : 0; });
@@ -59,9 +61,12 @@ EM_JS(void, raketa_save_names, (const char* suffix, const char* kept), {
 // The page's buttons name what Esc does now (page_controls.js).
 EM_JS(void, raketa_step_shown, (const char* step), { Module.raketaControls.step(UTF8ToString(step)); });
 
-// Sleeps until `due` (the page's clock, ms) or the next key, typing or tap,
-// whichever comes first, on the browser's own timer; a hidden tab's timers
-// are slowed by the browser.  (The key itself waits in the input queue.)
+// Sleeps until `due` (the page's clock, ms) or until an event for the game
+// comes (a key, the text field's typing, a tap on a button: WebInput::Push
+// wakes it), whichever comes first, on the browser's own timer; a hidden
+// tab's timers are slowed by the browser.  Woken by the event itself, not
+// by a listener of the document's: that one ran before the event reached
+// the game, which then found nothing and slept on with the key waiting.
 // Not on animation frames: asked for 25 times a second, they keep
 // Chromium's compositor producing frames, 4 % of a core here, for a canvas
 // that changes about once in five seconds while the player reads.
@@ -72,18 +77,16 @@ EM_ASYNC_JS(int, raketa_wait_until, (double due, int idle), {
     let woken = false;
     let timer = 0;
     let idleAsk = 0;
-    // Keys, and the text field's typing and the game's buttons on a phone.
-    const events = ["keydown", "input", "click"];
     const end = (why) => {
       if (woken) return;
       woken = true;
-      for (const e of events) document.removeEventListener(e, onTime, true);
+      Module.raketaWake = null;
       clearTimeout(timer);
       if (idleAsk) cancelIdleCallback(idleAsk);
       wake(why);
     };
     const onTime = () => end(0);
-    for (const e of events) document.addEventListener(e, onTime, true);
+    Module.raketaWake = onTime;
     // Whole milliseconds, rounded up: a timer cut short to the millisecond
     // below would wake the page before anything is due, a wasted wake-up.
     timer = setTimeout(onTime, Math.max(0, Math.ceil(due - performance.now())));
@@ -183,10 +186,13 @@ class WebGame {
       // The first frame, due at once, runs without first giving the browser
       // its turn, which would put the page's own start-up work before it.
       const double wake = clock.WakeAt(Framing(), quiet);
-      if (shown) {
-        SleepUntil(wake);
-      } else if (wake > emscripten_get_now()) {
-        raketa_wait_until(wake, 0);
+      // What came while the game ran is taken at once.
+      if (!input_.Pending()) {
+        if (shown) {
+          SleepUntil(wake);
+        } else if (wake > emscripten_get_now()) {
+          raketa_wait_until(wake, 0);
+        }
       }
       TakeEvents();
       const double now = emscripten_get_now();
@@ -239,7 +245,7 @@ class WebGame {
   void SleepUntil(double wake) {
     if (!decodingAhead_) {
       raketa_wait_until(wake, 0);
-    } else if (raketa_wait_until(wake, 1) == 1) {
+    } else if (raketa_wait_until(wake, 1) == 1 && !input_.Pending()) {
       DecodeAhead();
       raketa_wait_until(wake, 0);
     }
@@ -268,15 +274,21 @@ class WebGame {
     switch (e.kind) {
       case PageEvent::Kind::KeyDown:
         keyed_ = true;
+        if (e.key.vk == vk::Enter) {
+          if (std::optional<std::string> line = sent_.Sent(edit_.GetText())) FieldMirror::Sent(*line);
+        }
         DeliverToGame(e.key, edit_, keys_);
+        if (e.key.vk != vk::Enter) sent_.Typed(edit_.GetText());
         break;
       case PageEvent::Kind::KeyUp: keys_.Release(e.vk); break;
       case PageEvent::Kind::Paste:
         for (char c : PastedCp1250(e.text)) edit_.TypeChar(static_cast<unsigned char>(c));
+        sent_.Typed(edit_.GetText());
         break;
       case PageEvent::Kind::Field:
         keyed_ = true;
         EditLine(edit_, e.edit);
+        sent_.Typed(edit_.GetText());
         field_.Forget();  // the field shows the line as the game took it
         break;
       case PageEvent::Kind::Focus:
@@ -340,6 +352,7 @@ class WebGame {
   std::unique_ptr<GameRunner> game_;
   SaveFolderWatch saves_;
   FieldMirror field_;
+  PlayerLines sent_;
   std::string step_;
   bool focused_ = false;
   bool visible_ = true;

@@ -65,7 +65,11 @@ TEST(BrowserKeys, WhatEachKeyMeans) {
       {AltGr("@", "KeyV"), 'V', L::None, B::Other, P::None, "@", true, "AltGr+V types @ on a Czech layout"},
       {Ctrl("v", "KeyV"), 0, L::None, B::Other, P::Paste, "", false, "Ctrl+V leaves the browser its paste"},
       {Ctrl("r", "KeyR"), 'R', L::None, B::Other, P::None, "", false, "Ctrl+R stays the browser's"},
-      {Ctrl("l", "KeyL"), 123, L::None, B::Other, P::None, "", true, "Ctrl+L reads the command line aloud"},
+      {Ctrl("l", "KeyL"), 0, L::None, B::Other, P::None, "", false, "Ctrl+L goes to the address bar"},
+      {Alt("l", "KeyL"), 123, L::None, B::Other, P::None, "", true, "Alt+L reads the command line aloud"},
+      {Plain("F6", "F6"), 0, L::None, B::Other, P::None, "", false, "F6 goes to the address bar"},
+      {Ctrl("s", "KeyS"), 117, L::None, B::Other, P::None, "", true, "Ctrl+S saves quickly, not the page"},
+      {Plain("F7", "F7"), 118, L::None, B::Other, P::None, "", true, "F7 loads quickly"},
       {Plain("Shift", "ShiftLeft"), 0, L::None, B::Other, P::None, "", false, "a modifier alone"},
       {Plain("Unidentified", ""), 0, L::None, B::Other, P::None, "", false, "a key the browser cannot name"},
   };
@@ -78,6 +82,16 @@ TEST(BrowserKeys, WhatEachKeyMeans) {
     EXPECT_EQ(m.typed, c.typed) << c.why;
     EXPECT_EQ(m.keep, c.keep) << c.why;
   }
+}
+
+TEST(BrowserKeys, ThePagesButtonsPressTheGamesKeysTheBrowserKeeps) {
+  // "Rychle uložit" presses F6 although the keyboard's F6 is the browser's.
+  EXPECT_EQ(ButtonKey("F6").vk, 117);
+  EXPECT_EQ(ButtonKey("Escape").vk, 27);
+  EXPECT_EQ(ButtonKey("Escape").box, BoxKey::Escape);
+  EXPECT_EQ(ButtonKey("Enter").box, BoxKey::Enter);
+  EXPECT_EQ(ButtonKey("Tab").box, BoxKey::Tab);
+  EXPECT_EQ(ButtonKey("Mouse").vk, 0);
 }
 
 TEST(BrowserKeys, AKeyLetGoReleasesWhatItsPressPressed) {

@@ -160,7 +160,7 @@ function lineAfter(frames) {
 // The page's record of the game holds what the native game said up to this
 // frame, sentence for sentence.
 async function compareRecord(page, frames, name) {
-  const shown = await page.evaluate(() => [...document.querySelectorAll('#zaznam p')].map((p) => p.textContent));
+  const shown = await page.evaluate(() => [...document.querySelectorAll('#zaznam p:not(.hrac)')].map((p) => p.textContent));
   const said = spoken.filter((s) => s.frame <= frames).map((s) => s.text);
   if (JSON.stringify(shown) !== JSON.stringify(said)) {
     fail(`${name}: the record of the game shows ${JSON.stringify(shown)}, the native game said ${JSON.stringify(said)}`);
