@@ -56,6 +56,16 @@ EM_JS(void, raketa_game_over, (), { Module.raketaHooks.gameOver(); });
 EM_JS(void, raketa_save_names, (const char* suffix, const char* kept), {
   Module.raketaSaveSuffix = UTF8ToString(suffix);
   Module.raketaKeptGame = UTF8ToString(kept);
+  if (Module.raketaOnSaveNames) Module.raketaOnSaveNames();
+});
+
+EM_JS(void, raketa_page_save_folder, (char* out, int size), { stringToUTF8(Module.raketaSaveFolder, out, size); });
+
+EM_JS(void, raketa_page_save_folder, (char* out, int size), { stringToUTF8(Module.raketaSaveFolder, out, size); });
+
+// The meters and the carried items for the page's text view (page_view.js).
+EM_JS(void, raketa_panel_shown, (const char* meters, const char* carried), {
+  if (Module.raketaPageView) Module.raketaPageView.panel(UTF8ToString(meters), UTF8ToString(carried));
 });
 
 // The page's buttons name what Esc does now (page_controls.js).
@@ -372,6 +382,12 @@ void KeepForLater() {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void raketa_web_keep() { KeepForLater(); }
+
+std::string PageSaveFolder() {
+  char folder[256] = {};
+  raketa_page_save_folder(folder, sizeof folder);
+  return folder;
+}
 
 int RunWeb(const WebOptions& opts) {
   std::unique_ptr<FontSet> fonts;
