@@ -22,6 +22,7 @@ set(RAKETA_PAGE_JS
   ${PROJECT_SOURCE_DIR}/presentation/web/sound.js
   ${PROJECT_SOURCE_DIR}/presentation/web/speech.js
   ${PROJECT_SOURCE_DIR}/presentation/web/page_text.js
+  ${PROJECT_SOURCE_DIR}/presentation/web/page_view.js
   ${PROJECT_SOURCE_DIR}/presentation/web/page_controls.js)
 # (SHELL: keeps CMake from merging the repeated option names.)
 set(pre_js)

@@ -34,6 +34,8 @@ inline constexpr int kPanelTop = 596;
 // (right and bottom exclusive), and the x of each meter's number.
 inline constexpr int kMeterStripLeft = 510, kMeterStripTop = 640, kMeterStripRight = 990, kMeterStripBottom = 663;
 inline constexpr int kOxygenX = 520, kCellsX = 610, kFuelX = 730, kHealthX = 850, kFoodX = 930;
+// The inventory: its title, then a column for each carried item's slot.
+inline constexpr int kInventoryX = 10, kInventoryTitleY = 630, kInventoryY = 660, kInventoryColumn = 130;
 // The oxygen bottle, shown while the suit is worn.
 inline constexpr int kBottleX = 520, kBottleY = 660, kBottleW = 42, kBottleH = 93;
 

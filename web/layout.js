@@ -37,6 +37,18 @@
   }
   toggle.addEventListener("click", function () { showButtons(!body.classList.contains("tlacitka"), true); });
 
+  // The picture may be hidden, the page's text then being the game alone.
+  const pictureToggle = document.getElementById("ukazat-obraz");
+  function showPicture(on, keep) {
+    game.classList.toggle("bez-obrazu", !on);
+    pictureToggle.setAttribute("aria-pressed", on ? "true" : "false");
+    if (keep) {
+      try { localStorage.setItem("raketa-obraz", on ? "1" : "0"); } catch (e) { /* not kept */ }
+    }
+    layout();
+  }
+  pictureToggle.addEventListener("click", function () { showPicture(game.classList.contains("bez-obrazu"), true); });
+
   function layout() {
     const full = document.fullscreenElement === game;
     // In full screen only what the game needs: the picture, and the
@@ -59,7 +71,11 @@
         game.style.setProperty("--bok", Math.floor(width) + "px");
         picture.style.height = "";
       } else {
-        picture.style.height = Math.floor(belowWidth * canvas.height / canvas.width) + "px";
+        // On a phone the page's text is the game: the picture is a header
+        // of at most a quarter of the height above it.
+        let height = Math.floor(belowWidth * canvas.height / canvas.width);
+        if (box.width < 40 * em) height = Math.min(height, Math.floor(box.height / 4));
+        picture.style.height = height + "px";
       }
     } else {
       picture.style.height = "";
@@ -105,6 +121,9 @@
   document.addEventListener("fullscreenchange", layout);
   window.raketaLayout = layout;
   showButtons(remembered(), false);
+  try {
+    if (localStorage.getItem("raketa-obraz") === "0") showPicture(false, false);
+  } catch (e) { /* shown */ }
   // The game takes the keys now that the page is laid out: focused before,
   // the page was laid out twice on its way to the game's first frame.
   canvas.focus();

@@ -30,9 +30,10 @@ std::string FitColumn(Canvas& canvas, std::string text) {
 void DrawInventoryPanel(Game& g) {
   Canvas& canvas = PanelCanvas(g);
   canvas.SetFontColour(colour::Yellow);
-  canvas.TextOut(10, 630, W("Sebou neseš..:"));
+  canvas.TextOut(screen::kInventoryX, screen::kInventoryTitleY, W("Sebou neseš..:"));
   for (int k = 1; k <= kInventorySlots; ++k) {
-    canvas.TextOut(10 + (k - 1) * 130, 660, FitColumn(canvas, std::to_string(k) + ") " + g.World.Slot(k).Name.str() + " "));
+    canvas.TextOut(screen::kInventoryX + (k - 1) * screen::kInventoryColumn, screen::kInventoryY,
+                   FitColumn(canvas, std::to_string(k) + ") " + g.World.Slot(k).Name.str() + " "));
   }
   g.services.display.ReleaseCanvas();
 }

@@ -23,6 +23,7 @@
 #include "presentation/web/canvas_output.h"
 #include "presentation/web/field_edit.h"
 #include "presentation/web/field_mirror.h"
+#include "presentation/web/panel_reading.h"
 #include "presentation/web/player_lines.h"
 #include "presentation/web/save_folder_watch.h"
 #include "presentation/web/tick_schedule.h"
@@ -58,8 +59,6 @@ EM_JS(void, raketa_save_names, (const char* suffix, const char* kept), {
   Module.raketaKeptGame = UTF8ToString(kept);
   if (Module.raketaOnSaveNames) Module.raketaOnSaveNames();
 });
-
-EM_JS(void, raketa_page_save_folder, (char* out, int size), { stringToUTF8(Module.raketaSaveFolder, out, size); });
 
 EM_JS(void, raketa_page_save_folder, (char* out, int size), { stringToUTF8(Module.raketaSaveFolder, out, size); });
 
@@ -141,7 +140,7 @@ class WebGame {
         app_(boxes_),
         files_(opts.folders),
         dialogs_(boxes_, app_, files_),
-        services_{surface_, edit_, keys_, sound_, dialogs_, app_, files_, &speech_},
+        services_{display_, edit_, keys_, sound_, dialogs_, app_, files_, &speech_},
         game_(MakeSeatedGame(services_, opts.game, ReadSpeechSetting(SettingsFile(opts.folders)).value_or(false))),
         saves_(opts.folders.saves) {
     surface_.OnPresent = [this] { screen_.NotePresent(); };
@@ -334,6 +333,7 @@ class WebGame {
   // The text field follows the command line; the buttons follow the step.
   void ShowPageText() {
     field_.Show(edit_);
+    if (panel_.TakeChanged()) raketa_panel_shown(panel_.MeterLines().c_str(), panel_.CarriedLines().c_str());
     const std::string step = game_->StepName();
     if (step != step_) {
       step_ = step;
@@ -347,6 +347,8 @@ class WebGame {
   const Catalogue& catalogue_;
   bool decodingAhead_ = true;  // pictures are left to decode (DecodeAhead)
   SoftwareSurface surface_;
+  PanelReading panel_;
+  ReadingDisplay display_{surface_, panel_};  // the game draws through it
   CommandLine edit_;
   KeyPoll keys_;
   CanvasOutput canvas_;
