@@ -200,4 +200,16 @@
   };
   // The canvas takes the keys once the page is laid out (layout.js).
   if (fromDisk) servedFromDiskOnly();
+
+  // Served from the web, the page keeps its files for playing without a
+  // network (sw.js), once the game is showing: the worker's first fetch of
+  // them must not hold up the game's first frame.  Not on the tests' clock,
+  // whose tests hold back and replace the page's files at will.
+  if (/^https?:$/.test(location.protocol) && "serviceWorker" in navigator && !/[?&]manual(&|=|$)/.test(location.search)) {
+    window.addEventListener("load", function () {
+      setTimeout(function () {
+        navigator.serviceWorker.register("sw.js").catch(function (e) { console.warn("raketa: no offline copy", e); });
+      }, 1000);
+    });
+  }
 })();
