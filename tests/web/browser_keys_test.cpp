@@ -65,7 +65,7 @@ TEST(BrowserKeys, WhatEachKeyMeans) {
       {AltGr("@", "KeyV"), 'V', L::None, B::Other, P::None, "@", true, "AltGr+V types @ on a Czech layout"},
       {Ctrl("v", "KeyV"), 0, L::None, B::Other, P::Paste, "", false, "Ctrl+V leaves the browser its paste"},
       {Ctrl("r", "KeyR"), 'R', L::None, B::Other, P::None, "", false, "Ctrl+R stays the browser's"},
-      {Ctrl("l", "KeyL"), 0, L::None, B::Other, P::None, "", false, "Ctrl+L goes to the address bar"},
+      {Ctrl("l", "KeyL"), 'L', L::None, B::Other, P::None, "", false, "Ctrl+L goes to the address bar"},
       {Alt("l", "KeyL"), 123, L::None, B::Other, P::None, "", true, "Alt+L reads the command line aloud"},
       {Plain("F6", "F6"), 0, L::None, B::Other, P::None, "", false, "F6 goes to the address bar"},
       {Ctrl("s", "KeyS"), 117, L::None, B::Other, P::None, "", true, "Ctrl+S saves quickly, not the page"},
