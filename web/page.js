@@ -9,6 +9,8 @@
   const list = document.getElementById("ulozene");
 
   function tell(text) { message.textContent = text; }
+  // Said beside whatever the page says already (both may come as it starts).
+  function add(text) { message.textContent = message.textContent ? message.textContent + " " + text : text; }
   // A passing remark goes after a few seconds, or with the next key.
   let remarkTimer = 0;
   function remark(text) {
@@ -181,11 +183,11 @@
     // The file picker offers saved games, by the game's own ending.
     raketaOnSaveNames: function () { document.getElementById("soubor").accept = Module.raketaSaveSuffix; },
     raketaOnOpenElsewhere: function () {
-      tell("Hra je otevřená ještě v jiné kartě nebo okně. Hrát můžeš v obou a uložené hry z obou zůstanou; " +
+      add("Hra je otevřená ještě v jiné kartě nebo okně. Hrát můžeš v obou a uložené hry z obou zůstanou; " +
            "rozehranou hru si ale zapamatuje jen ta karta, kterou zavřeš poslední.");
     },
     raketaOnStorageRefused: function () {
-      tell("Prohlížeč stránce nedovolil nic ukládat: uložené hry vydrží jen do zavření stránky. " +
+      add("Prohlížeč stránce nedovolil nic ukládat: uložené hry vydrží jen do zavření stránky. " +
            "Chceš-li si hru nechat, stáhni ji tlačítkem „Stáhnout uloženou hru“.");
     },
     printErr: function (text) { console.warn(text); },
