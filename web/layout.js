@@ -65,16 +65,18 @@
       // the shape of the game's screen, the canvas's own size.
       const besideWidth = Math.min(box.height * canvas.width / canvas.height, box.width - 15 * em);
       const belowWidth = Math.min(box.width, (box.height - 10 * em) * canvas.width / canvas.height);
-      mode = besideWidth >= belowWidth ? "vedle" : "pod";
+      // A phone, upright or on its side: the page's text is the game, and
+      // the picture a small header above it.
+      const textFirst = box.width < 40 * em || (body.classList.contains("dotyk") && box.height < 30 * em);
+      mode = besideWidth >= belowWidth && !textFirst ? "vedle" : "pod";
       if (mode === "vedle") {
         const width = Math.max(15 * em, Math.min(box.width - box.height * canvas.width / canvas.height, 36 * em));
         game.style.setProperty("--bok", Math.floor(width) + "px");
         picture.style.height = "";
       } else {
-        // On a phone the page's text is the game: the picture is a header
-        // of at most a quarter of the height above it.
         let height = Math.floor(belowWidth * canvas.height / canvas.width);
-        if (box.width < 40 * em) height = Math.min(height, Math.floor(box.height / 4));
+        if (textFirst) height = Math.min(height, Math.floor(box.height / 4));
+        height = Math.max(0, height);
         picture.style.height = height + "px";
       }
     } else {
