@@ -242,7 +242,7 @@ if (typeof navigator !== "undefined" && navigator.locks) {
       return null;
     }
     return new Promise(function () {});
-  });
+  }).catch(function () { /* no locks here: nothing is said */ });
 }
 
 // Resolved (to true) once every change to the save folder is in IndexedDB.
