@@ -127,6 +127,7 @@ KeyMeaning ButtonKey(std::string_view key) {
 }
 
 int VirtualKeyOf(std::string_view key, std::string_view code) {
+  if (key == "F6") return 0;  // the browser's, and never pressed in the game
   if (const NamedKey* n = Named(key)) return n->vk;
   if (key == " ") return vk::Space;
   return PlaceKey(code);

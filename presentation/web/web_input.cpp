@@ -55,6 +55,9 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user) {
   // A key that edits the command line is a game key too: vk covers it.
   if (m.vk != 0 || m.box != BoxKey::Other || !m.typed.empty()) {
     input->Push(PageEvent::Down(m));
+    // A game key pressed by another key (Ctrl+S for F6, Alt+L for F12) is
+    // let go at once: the other key's release would not let it go.
+    if (m.vk != 0 && VirtualKeyOf(e->key, e->code) != m.vk) input->Push(PageEvent::Up(m.vk));
   }
   return m.keep ? EM_TRUE : EM_FALSE;
 }

@@ -101,6 +101,11 @@ TEST(BrowserKeys, AKeyLetGoReleasesWhatItsPressPressed) {
   EXPECT_EQ(VirtualKeyOf("Enter", "NumpadEnter"), 13);
   EXPECT_EQ(VirtualKeyOf(" ", "Space"), 32);
   EXPECT_EQ(VirtualKeyOf("Shift", "ShiftLeft"), 0);
+  // F6 is the browser's: pressed, it pressed nothing in the game.
+  EXPECT_EQ(VirtualKeyOf("F6", "F6"), 0);
+  // Ctrl+S pressed F6, which its own release ("s") does not let go: the
+  // page lets it go at once (web_input.cpp).
+  EXPECT_NE(VirtualKeyOf("s", "KeyS"), ReadKeyDown({"s", "KeyS", true, false, false}).vk);
 }
 
 }  // namespace
