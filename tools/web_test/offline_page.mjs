@@ -62,11 +62,13 @@ try {
   if (!started) {
     fail('without a network the game did not start');
   } else {
-    // Esc skips the intro; the room's text comes into the record.
+    // Esc skips the intro and the landing; the meters show once the player
+    // stands in room 1, whose text Tab shows whole.
     await page.focus('canvas');
     await page.keyboard.press('Escape');
-    const room = await page.waitForFunction(() => document.querySelectorAll('#zaznam p').length > 2, { timeout: 20000 })
+    const room = await page.waitForFunction(() => !document.getElementById('stav-hry').hidden, { timeout: 20000 })
       .then(() => true, () => false);
+    await page.keyboard.press('Tab');
     await page.keyboard.type('rozhledni se');
     await page.keyboard.press('Enter');
     const sent = await page.waitForFunction(() => document.querySelector('#zaznam p.hrac'), { timeout: 10000 })
