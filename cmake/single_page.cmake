@@ -18,6 +18,10 @@ set(decode "Module.wasmBinary = (function (text) {
   for (let i = 0; i < bytes.length; i++) out[i] = bytes.charCodeAt(i);
   return out;
 })(\"${wasm}\");")
+# Opened from disk there is nothing to install and no other file to show:
+# no manifest, and no icon.
+string(REPLACE "<link rel=\"icon\" href=\"raketa-128.png\">\n<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+  "<link rel=\"icon\" href=\"data:,\">\n" page "${page}")
 # Nothing to fetch ahead: the program is inside.
 string(REPLACE "<link rel=\"preload\" href=\"raketa.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n" "" page "${page}")
 string(REPLACE "<html lang=\"cs\">" "<html lang=\"cs\" data-jeden-soubor>" page "${page}")

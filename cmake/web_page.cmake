@@ -22,6 +22,7 @@ set(RAKETA_PAGE_JS
   ${PROJECT_SOURCE_DIR}/presentation/web/sound.js
   ${PROJECT_SOURCE_DIR}/presentation/web/speech.js
   ${PROJECT_SOURCE_DIR}/presentation/web/page_text.js
+  ${PROJECT_SOURCE_DIR}/presentation/web/page_view.js
   ${PROJECT_SOURCE_DIR}/presentation/web/page_controls.js)
 # (SHELL: keeps CMake from merging the repeated option names.)
 set(pre_js)
@@ -55,7 +56,19 @@ add_custom_command(OUTPUT ${RAKETA_SITE}/index.html
     -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
   DEPENDS ${page_parts} ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
   COMMENT "The page: build-web/site/index.html")
-add_custom_target(raketa_site ALL DEPENDS ${RAKETA_SITE}/index.html raketa_page)
+# What makes the page installable and playable offline beside it: its
+# manifest, its icons and its service worker.
+set(site_files)
+foreach(file ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${PROJECT_SOURCE_DIR}/web/sw.js
+    ${PROJECT_SOURCE_DIR}/assets/icons/raketa-128.png ${PROJECT_SOURCE_DIR}/assets/icons/raketa-256.png)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${RAKETA_SITE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${RAKETA_SITE}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${RAKETA_SITE}/${name}
+    DEPENDS ${file})
+  list(APPEND site_files ${RAKETA_SITE}/${name})
+endforeach()
+add_custom_target(raketa_site ALL DEPENDS ${RAKETA_SITE}/index.html raketa_page ${site_files})
 
 # The game in one file for opening from disk: build-web/raketa.html.
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/raketa.html

@@ -13,7 +13,8 @@
 #   tools/web.sh         builds both
 #   tools/web.sh test    builds, then runs every replay case through the node
 #                        build and compares it with the native program, and
-#                        plays the page in headless Chromium
+#                        plays the page in headless Chromium (on a desktop,
+#                        on a phone, from disk, offline)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install_missing.sh
@@ -69,3 +70,10 @@ spoken=build-web/test/spoken
 mkdir -p "$spoken" && cp -r build/gamedata/. "$spoken/"
 (cd "$spoken" && ../../../build/raketa --speak --replay ../../../tests/web/save_steps.replay >save_steps.trace)
 node tools/web_test/play_page.mjs build-web/site "$reference" build-web/test/page "$spoken/save_steps.trace" build-web/raketa.html
+# A phone's ways of typing on the page's own clock, the keys left to the
+# browser, the game as the page's text on a phone, the kept game and two tabs' saves, and the page installed and
+# played without a network.
+node tools/web_test/phone_input.mjs build-web/site
+node tools/web_test/phone_view.mjs build-web/site build-web/test/phone_view
+node tools/web_test/keep_saves.mjs build-web/site
+node tools/web_test/offline_page.mjs build-web/site

@@ -37,6 +37,18 @@
   }
   toggle.addEventListener("click", function () { showButtons(!body.classList.contains("tlacitka"), true); });
 
+  // The picture may be hidden, the page's text then being the game alone.
+  const pictureToggle = document.getElementById("ukazat-obraz");
+  function showPicture(on, keep) {
+    game.classList.toggle("bez-obrazu", !on);
+    pictureToggle.setAttribute("aria-pressed", on ? "true" : "false");
+    if (keep) {
+      try { localStorage.setItem("raketa-obraz", on ? "1" : "0"); } catch (e) { /* not kept */ }
+    }
+    layout();
+  }
+  pictureToggle.addEventListener("click", function () { showPicture(game.classList.contains("bez-obrazu"), true); });
+
   function layout() {
     const full = document.fullscreenElement === game;
     // In full screen only what the game needs: the picture, and the
@@ -53,13 +65,19 @@
       // the shape of the game's screen, the canvas's own size.
       const besideWidth = Math.min(box.height * canvas.width / canvas.height, box.width - 15 * em);
       const belowWidth = Math.min(box.width, (box.height - 10 * em) * canvas.width / canvas.height);
-      mode = besideWidth >= belowWidth ? "vedle" : "pod";
+      // A phone, upright or on its side: the page's text is the game, and
+      // the picture a small header above it.
+      const textFirst = box.width < 40 * em || (body.classList.contains("dotyk") && box.height < 30 * em);
+      mode = besideWidth >= belowWidth && !textFirst ? "vedle" : "pod";
       if (mode === "vedle") {
         const width = Math.max(15 * em, Math.min(box.width - box.height * canvas.width / canvas.height, 36 * em));
         game.style.setProperty("--bok", Math.floor(width) + "px");
         picture.style.height = "";
       } else {
-        picture.style.height = Math.floor(belowWidth * canvas.height / canvas.width) + "px";
+        let height = Math.floor(belowWidth * canvas.height / canvas.width);
+        if (textFirst) height = Math.min(height, Math.floor(box.height / 4));
+        height = Math.max(0, height);
+        picture.style.height = height + "px";
       }
     } else {
       picture.style.height = "";
@@ -105,6 +123,9 @@
   document.addEventListener("fullscreenchange", layout);
   window.raketaLayout = layout;
   showButtons(remembered(), false);
+  try {
+    if (localStorage.getItem("raketa-obraz") === "0") showPicture(false, false);
+  } catch (e) { /* shown */ }
   // The game takes the keys now that the page is laid out: focused before,
   // the page was laid out twice on its way to the game's first frame.
   canvas.focus();

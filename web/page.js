@@ -7,9 +7,10 @@
   const canvas = document.getElementById("hra-platno");
   const message = document.getElementById("zprava");
   const list = document.getElementById("ulozene");
-  const SAVES = "/saves";
 
   function tell(text) { message.textContent = text; }
+  // Said beside whatever the page says already (both may come as it starts).
+  function add(text) { message.textContent = message.textContent ? message.textContent + " " + text : text; }
   // A passing remark goes after a few seconds, or with the next key.
   let remarkTimer = 0;
   function remark(text) {
@@ -103,7 +104,7 @@
     if (!Module.FS || !Module.raketaSaveSuffix) return;
     const ul = document.getElementById("seznam");
     ul.textContent = "";
-    const games = savedGames(SAVES);
+    const games = savedGames(Module.raketaSaveFolder);
     if (games.length === 0) {
       tell("Zatím tu není žádná uložená hra. Ve hře ukládáš klávesou F3 nebo tlačítkem Uložit.");
       list.hidden = true;
@@ -114,7 +115,7 @@
       const li = document.createElement("li");
       const b = document.createElement("button");
       b.type = "button";
-      b.textContent = path.slice(SAVES.length + 1);
+      b.textContent = path.slice(Module.raketaSaveFolder.length + 1);
       b.addEventListener("click", function () { download(path); });
       li.appendChild(b);
       ul.appendChild(li);
@@ -133,7 +134,7 @@
     if (!file || !Module.FS) return;
     const name = file.name.replace(/[\/\\]/g, "_").replace(/^\.+/, "");
     file.arrayBuffer().then(function (buffer) {
-      Module.FS.writeFile(SAVES + "/" + name, new Uint8Array(buffer));
+      Module.FS.writeFile(Module.raketaSaveFolder + "/" + name, new Uint8Array(buffer));
       // An open F2 dialog lists it at once.
       if (Module._raketa_web_saves_changed) Module._raketa_web_saves_changed();
       return Module.savesSynced();
@@ -179,8 +180,14 @@
     raketaToggleFullScreen: toggleFullScreen,
     raketaOnFirstFrame: function () { document.getElementById("nacitani").remove(); },
     raketaOnGameOver: gameEnded,
+    // The file picker offers saved games, by the game's own ending.
+    raketaOnSaveNames: function () { document.getElementById("soubor").accept = Module.raketaSaveSuffix; },
+    raketaOnOpenElsewhere: function () {
+      add("Hra je otevřená ještě v jiné kartě nebo okně. Hrát můžeš v obou a uložené hry z obou zůstanou; " +
+           "rozehranou hru si ale zapamatuje jen ta karta, kterou zavřeš poslední.");
+    },
     raketaOnStorageRefused: function () {
-      tell("Prohlížeč stránce nedovolil nic ukládat: uložené hry vydrží jen do zavření stránky. " +
+      add("Prohlížeč stránce nedovolil nic ukládat: uložené hry vydrží jen do zavření stránky. " +
            "Chceš-li si hru nechat, stáhni ji tlačítkem „Stáhnout uloženou hru“.");
     },
     printErr: function (text) { console.warn(text); },
@@ -195,4 +202,16 @@
   };
   // The canvas takes the keys once the page is laid out (layout.js).
   if (fromDisk) servedFromDiskOnly();
+
+  // Served from the web, the page keeps its files for playing without a
+  // network (sw.js), once the game is showing: the worker's first fetch of
+  // them must not hold up the game's first frame.  Not on the tests' clock,
+  // whose tests hold back and replace the page's files at will.
+  if (/^https?:$/.test(location.protocol) && "serviceWorker" in navigator && !/[?&]manual(&|=|$)/.test(location.search)) {
+    window.addEventListener("load", function () {
+      setTimeout(function () {
+        navigator.serviceWorker.register("sw.js").catch(function (e) { console.warn("raketa: no offline copy", e); });
+      }, 1000);
+    });
+  }
 })();

@@ -88,13 +88,21 @@ KeyMeaning ReadKeyDown(const BrowserKeyEvent& e) {
     m.page = PageKey::Paste;
     return m;
   }
-  // Ctrl+L reads the command line aloud (F12 in the window; the browser
-  // keeps F12 for itself).
-  if (command && (e.code == "KeyL" || e.key == "l" || e.key == "L")) {
+  // Alt+L reads the command line aloud (F12 in the window; the browser
+  // keeps F12 for itself, and Ctrl+L for its address bar).
+  if (e.alt && !e.ctrl && !e.meta && (e.code == "KeyL" || e.key == "l" || e.key == "L")) {
     m.vk = vk::F12;
     m.keep = true;
     return m;
   }
+  // Ctrl+S saves quickly (F6 in the window; the browser keeps F6 for its
+  // address bar and panes).
+  if (command && (e.code == "KeyS" || e.key == "s" || e.key == "S")) {
+    m.vk = vk::F6;
+    m.keep = true;
+    return m;
+  }
+  if (e.key == "F6") return m;
   if (const NamedKey* n = Named(e.key)) {
     m.vk = n->vk;
     m.box = e.key == "PageUp" ? BoxKey::PageUp : e.key == "PageDown" ? BoxKey::PageDown : BoxKeyOfGameKey(n->vk);
@@ -109,7 +117,17 @@ KeyMeaning ReadKeyDown(const BrowserKeyEvent& e) {
   return m;
 }
 
+KeyMeaning ButtonKey(std::string_view key) {
+  KeyMeaning m;
+  if (const NamedKey* n = Named(key)) {
+    m.vk = n->vk;
+    m.box = BoxKeyOfGameKey(n->vk);
+  }
+  return m;
+}
+
 int VirtualKeyOf(std::string_view key, std::string_view code) {
+  if (key == "F6") return 0;  // the browser's, and never pressed in the game
   if (const NamedKey* n = Named(key)) return n->vk;
   if (key == " ") return vk::Space;
   return PlaceKey(code);

@@ -6,7 +6,10 @@
 // search, Tab does not move the focus and Backspace does not go back.
 // The browser keeps its own ways through pages and tabs: Shift+Tab leaves
 // the game for the page's buttons, Alt+Left and Alt+Right go back and
-// forward, Alt+Home goes home, Ctrl+PgUp and Ctrl+PgDn change tabs.
+// forward, Alt+Home goes home, Ctrl+PgUp and Ctrl+PgDn change tabs, Ctrl+L
+// and F6 go to the address bar, Ctrl+R reloads.  The game's keys that
+// browsers take for those get others on the page: Ctrl+S saves quickly
+// (F6), Alt+L reads the command line aloud (F12).
 #pragma once
 
 #include <string>
@@ -42,6 +45,10 @@ struct KeyMeaning {
 };
 
 KeyMeaning ReadKeyDown(const BrowserKeyEvent& e);
+
+// A page's button that presses the game's key named `key` ("F6",
+// "Escape" ...), as that key would be pressed in the desktop's window.
+KeyMeaning ButtonKey(std::string_view key);
 
 // The game key a key let go releases, 0 for none.
 int VirtualKeyOf(std::string_view key, std::string_view code);

@@ -10,12 +10,18 @@ EM_JS(void, raketa_field_show, (const char* utf8, int caret), {
   Module.raketaControls.showLine(UTF8ToString(utf8), caret);
 });
 
+EM_JS(void, raketa_player_line, (const char* utf8), {
+  if (Module.raketaPageText) Module.raketaPageText.addPlayers(UTF8ToString(utf8));
+});
+
 namespace raketa {
 
 void FieldMirror::Show(const CommandLine& line) {
   if (known_ && line.GetText() == text_ && line.Caret() == caret_) return;
   Give(line.GetText(), line.Caret());
 }
+
+void FieldMirror::Sent(const std::string& cp1250) { raketa_player_line(Cp1250ToUtf8(cp1250).c_str()); }
 
 void FieldMirror::ShowEmpty() { Give("", 0); }
 

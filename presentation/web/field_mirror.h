@@ -20,6 +20,9 @@ class FieldMirror {
   // The field has changed by itself (the player edited it, a box used it):
   // the next Show gives it the line again.
   void Forget() { known_ = false; }
+  // The player sent this line (code page 1250): the page's record keeps it
+  // as the player's.
+  static void Sent(const std::string& cp1250);
 
  private:
   void Give(const std::string& cp1250, std::size_t caret);

@@ -19,6 +19,7 @@ Module.raketaControls = (function () {
   let synced = "";       // the field's text as the game knows it
   let composing = false;
   let latest = null;     // the line the game last showed, while composing
+  let gameLine = "";     // the game's command line as it last showed it
   let windowFocused = true;
   let focused = false;
 
@@ -62,11 +63,17 @@ Module.raketaControls = (function () {
   }
 
   function showLine(text, caret) {
+    gameLine = text;
     if (!field) return;
     if (composing) {
       latest = [text, caret];
       return;
     }
+    // The player changed the field since the game last heard from it (a
+    // phone keyboard's text came in the same moment): the change goes to
+    // the game first, which shows its line again once it took it.  Shown
+    // now, the game's older line would wipe what was just typed.
+    if (field.value !== synced && sendEdit()) return;
     synced = text;
     if (field.value !== text) field.value = text;
     if (doc.activeElement === field) field.setSelectionRange(caret, caret);
@@ -100,6 +107,11 @@ Module.raketaControls = (function () {
       if (composing || e.isComposing) return;
       sendEdit();
     });
+    // A key the game takes from the field (Enter, Up, Esc, an F-key) comes
+    // after everything typed before it.
+    field.addEventListener("keydown", function (e) {
+      if (!composing && !e.isComposing && e.keyCode !== 229) sendEdit();
+    });
     // Enter from a keyboard that names it no key (the form is sent instead).
     field.form.addEventListener("submit", function (e) {
       e.preventDefault();
@@ -107,17 +119,39 @@ Module.raketaControls = (function () {
       pressKey("Enter");
     });
   }
+  // A button that ends the running game (data-ask: "Nová hra", "Konec")
+  // asks once: the first touch turns it into its question for a few
+  // seconds, the second presses the key.  One touch by mistake on a phone
+  // ended the game.
+  function confirmed(button) {
+    if (!button.dataset.ask) return true;
+    if (button.raketaAsking) {
+      clearTimeout(button.raketaAsking);
+      button.raketaAsking = 0;
+      button.textContent = button.dataset.label;
+      return true;
+    }
+    button.dataset.label = button.textContent;
+    button.textContent = button.dataset.ask;
+    button.raketaAsking = setTimeout(function () {
+      button.raketaAsking = 0;
+      button.textContent = button.dataset.label;
+    }, 4000);
+    return false;
+  }
+
   if (controls) {
     for (const button of controls.querySelectorAll("button[data-key]")) {
       // The focus stays where it was, and with it the phone's keyboard.
       button.addEventListener("mousedown", function (e) { e.preventDefault(); });
-      button.addEventListener("click", function () { pressKey(button.dataset.key); });
+      button.addEventListener("click", function () { if (confirmed(button)) pressKey(button.dataset.key); });
     }
   }
 
   return {
     gameHasKeyboard,
     showLine,
+    gameLine() { return gameLine; },
     pressKey,
     // The game's step: Esc skips the intro and the landing, continues a
     // paused game, and ends the game from the departure.

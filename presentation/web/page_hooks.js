@@ -64,7 +64,10 @@ Module.raketaHooks = (function () {
       afterFirstFrame = null;
       after.forEach(function (f) { setTimeout(f, 0); });
     },
-    boxOpened(open) { boxOpen = open; },
+    boxOpened(open) {
+      boxOpen = open;
+      if (Module.raketaPageView) Module.raketaPageView.dialog(open);
+    },
     gameOver() {
       Module.raketaRunning = false;
       boxOpen = false;

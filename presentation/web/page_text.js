@@ -1,9 +1,10 @@
 // The game's sentences as the page's own text (page_controls.js brings
 // them; they are those speech says, whether speech is on or not):
 // - #zaznam, the record of the game: every sentence of the game for the
-//   whole visit, in the page's own font and size (the browser's zoom and
-//   font settings apply), to be read, selected, searched and saved as a
-//   text file ("Stáhnout záznam hry");
+//   whole visit, and the player's own lines among them, in the page's own
+//   font and size (the browser's zoom and font settings apply), to be
+//   read, selected, searched and saved as a text file ("Stáhnout záznam
+//   hry");
 // - #hlasatel, a polite live region: screen readers read each sentence as
 //   it comes, those of the dialogs too.  Only the last few stay in it.
 Module.raketaPageText = (function () {
@@ -11,6 +12,7 @@ Module.raketaPageText = (function () {
   const record = doc && doc.getElementById("zaznam");
   const live = doc && doc.getElementById("hlasatel");
   const KEPT_LIVE = 12;
+  const PLAYER = "Ty: ";
   const lines = [];
   // Whether the record follows its newest line: it does unless the player
   // has scrolled back to read.  Known from the record's scroll events, so
@@ -29,18 +31,31 @@ Module.raketaPageText = (function () {
     if (following) record.scrollTop = record.scrollHeight;
   }
 
-  function add(text, recorded) {
-    if (live) {
-      const p = doc.createElement("p");
+  // A line of the record: the game's sentence, or the player's own line,
+  // marked as the player's ("Ty: ") in the record, the live region and the
+  // saved text alike.
+  function paragraph(text, players) {
+    const p = doc.createElement("p");
+    if (players) {
+      p.className = "hrac";
+      const who = doc.createElement("span");
+      who.className = "kdo";
+      who.textContent = PLAYER;
+      p.append(who, text);
+    } else {
       p.textContent = text;
-      live.appendChild(p);
+    }
+    return p;
+  }
+
+  function add(text, recorded, players) {
+    if (live) {
+      live.appendChild(paragraph(text, players));
       while (live.childElementCount > KEPT_LIVE) live.firstElementChild.remove();
     }
     if (!recorded || !record) return;
-    lines.push(text);
-    const p = doc.createElement("p");
-    p.textContent = text;
-    record.appendChild(p);
+    lines.push(players ? PLAYER + text : text);
+    record.appendChild(paragraph(text, players));
     // Scrolled with the next picture the browser paints.
     if (following && !scrollDue) {
       scrollDue = true;
@@ -64,5 +79,5 @@ Module.raketaPageText = (function () {
 
   const button = doc && doc.getElementById("stahnout-zaznam");
   if (button) button.addEventListener("click", download);
-  return {add, lines};
+  return {add, addPlayers(text) { add(text, true, true); }, lines};
 })();

@@ -23,6 +23,8 @@
 #include "presentation/web/canvas_output.h"
 #include "presentation/web/field_edit.h"
 #include "presentation/web/field_mirror.h"
+#include "presentation/web/panel_reading.h"
+#include "presentation/web/player_lines.h"
 #include "presentation/web/save_folder_watch.h"
 #include "presentation/web/tick_schedule.h"
 #include "services/game_clock.h"
@@ -37,6 +39,7 @@
 #include "services/game_folders.h"
 #include "services/game_seat.h"
 #include "services/key_poll.h"
+#include "services/keys.h"
 
 // The page's hooks (page_hooks.js).
 EM_JS(int, raketa_manual_clock, (), { return Module.raketaManual ? 1 : 0; });
@@ -54,14 +57,25 @@ EM_JS(void, raketa_game_over, (), { Module.raketaHooks.gameOver(); });
 EM_JS(void, raketa_save_names, (const char* suffix, const char* kept), {
   Module.raketaSaveSuffix = UTF8ToString(suffix);
   Module.raketaKeptGame = UTF8ToString(kept);
+  if (Module.raketaOnSaveNames) Module.raketaOnSaveNames();
+});
+
+EM_JS(void, raketa_page_save_folder, (char* out, int size), { stringToUTF8(Module.raketaSaveFolder, out, size); });
+
+// The meters and the carried items for the page's text view (page_view.js).
+EM_JS(void, raketa_panel_shown, (const char* meters, const char* carried), {
+  if (Module.raketaPageView) Module.raketaPageView.panel(UTF8ToString(meters), UTF8ToString(carried));
 });
 
 // The page's buttons name what Esc does now (page_controls.js).
 EM_JS(void, raketa_step_shown, (const char* step), { Module.raketaControls.step(UTF8ToString(step)); });
 
-// Sleeps until `due` (the page's clock, ms) or the next key, typing or tap,
-// whichever comes first, on the browser's own timer; a hidden tab's timers
-// are slowed by the browser.  (The key itself waits in the input queue.)
+// Sleeps until `due` (the page's clock, ms) or until an event for the game
+// comes (a key, the text field's typing, a tap on a button: WebInput::Push
+// wakes it), whichever comes first, on the browser's own timer; a hidden
+// tab's timers are slowed by the browser.  Woken by the event itself, not
+// by a listener of the document's: that one ran before the event reached
+// the game, which then found nothing and slept on with the key waiting.
 // Not on animation frames: asked for 25 times a second, they keep
 // Chromium's compositor producing frames, 4 % of a core here, for a canvas
 // that changes about once in five seconds while the player reads.
@@ -72,18 +86,16 @@ EM_ASYNC_JS(int, raketa_wait_until, (double due, int idle), {
     let woken = false;
     let timer = 0;
     let idleAsk = 0;
-    // Keys, and the text field's typing and the game's buttons on a phone.
-    const events = ["keydown", "input", "click"];
     const end = (why) => {
       if (woken) return;
       woken = true;
-      for (const e of events) document.removeEventListener(e, onTime, true);
+      Module.raketaWake = null;
       clearTimeout(timer);
       if (idleAsk) cancelIdleCallback(idleAsk);
       wake(why);
     };
     const onTime = () => end(0);
-    for (const e of events) document.addEventListener(e, onTime, true);
+    Module.raketaWake = onTime;
     // Whole milliseconds, rounded up: a timer cut short to the millisecond
     // below would wake the page before anything is due, a wasted wake-up.
     timer = setTimeout(onTime, Math.max(0, Math.ceil(due - performance.now())));
@@ -128,7 +140,7 @@ class WebGame {
         app_(boxes_),
         files_(opts.folders),
         dialogs_(boxes_, app_, files_),
-        services_{surface_, edit_, keys_, sound_, dialogs_, app_, files_, &speech_},
+        services_{display_, edit_, keys_, sound_, dialogs_, app_, files_, &speech_},
         game_(MakeSeatedGame(services_, opts.game, ReadSpeechSetting(SettingsFile(opts.folders)).value_or(false))),
         saves_(opts.folders.saves) {
     surface_.OnPresent = [this] { screen_.NotePresent(); };
@@ -183,10 +195,13 @@ class WebGame {
       // The first frame, due at once, runs without first giving the browser
       // its turn, which would put the page's own start-up work before it.
       const double wake = clock.WakeAt(Framing(), quiet);
-      if (shown) {
-        SleepUntil(wake);
-      } else if (wake > emscripten_get_now()) {
-        raketa_wait_until(wake, 0);
+      // What came while the game ran is taken at once.
+      if (!input_.Pending()) {
+        if (shown) {
+          SleepUntil(wake);
+        } else if (wake > emscripten_get_now()) {
+          raketa_wait_until(wake, 0);
+        }
       }
       TakeEvents();
       const double now = emscripten_get_now();
@@ -239,7 +254,7 @@ class WebGame {
   void SleepUntil(double wake) {
     if (!decodingAhead_) {
       raketa_wait_until(wake, 0);
-    } else if (raketa_wait_until(wake, 1) == 1) {
+    } else if (raketa_wait_until(wake, 1) == 1 && !input_.Pending()) {
       DecodeAhead();
       raketa_wait_until(wake, 0);
     }
@@ -268,15 +283,21 @@ class WebGame {
     switch (e.kind) {
       case PageEvent::Kind::KeyDown:
         keyed_ = true;
+        if (e.key.vk == vk::Enter) {
+          if (std::optional<std::string> line = sent_.Sent(edit_.GetText())) FieldMirror::Sent(*line);
+        }
         DeliverToGame(e.key, edit_, keys_);
+        if (e.key.vk != vk::Enter) sent_.Typed(edit_.GetText());
         break;
       case PageEvent::Kind::KeyUp: keys_.Release(e.vk); break;
       case PageEvent::Kind::Paste:
         for (char c : PastedCp1250(e.text)) edit_.TypeChar(static_cast<unsigned char>(c));
+        sent_.Typed(edit_.GetText());
         break;
       case PageEvent::Kind::Field:
         keyed_ = true;
         EditLine(edit_, e.edit);
+        sent_.Typed(edit_.GetText());
         field_.Forget();  // the field shows the line as the game took it
         break;
       case PageEvent::Kind::Focus:
@@ -312,6 +333,7 @@ class WebGame {
   // The text field follows the command line; the buttons follow the step.
   void ShowPageText() {
     field_.Show(edit_);
+    if (panel_.TakeChanged()) raketa_panel_shown(panel_.MeterLines().c_str(), panel_.CarriedLines().c_str());
     const std::string step = game_->StepName();
     if (step != step_) {
       step_ = step;
@@ -325,6 +347,8 @@ class WebGame {
   const Catalogue& catalogue_;
   bool decodingAhead_ = true;  // pictures are left to decode (DecodeAhead)
   SoftwareSurface surface_;
+  PanelReading panel_;
+  ReadingDisplay display_{surface_, panel_};  // the game draws through it
   CommandLine edit_;
   KeyPoll keys_;
   CanvasOutput canvas_;
@@ -340,6 +364,7 @@ class WebGame {
   std::unique_ptr<GameRunner> game_;
   SaveFolderWatch saves_;
   FieldMirror field_;
+  PlayerLines sent_;
   std::string step_;
   bool focused_ = false;
   bool visible_ = true;
@@ -359,6 +384,12 @@ void KeepForLater() {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void raketa_web_keep() { KeepForLater(); }
+
+std::string PageSaveFolder() {
+  char folder[256] = {};
+  raketa_page_save_folder(folder, sizeof folder);
+  return folder;
+}
 
 int RunWeb(const WebOptions& opts) {
   std::unique_ptr<FontSet> fonts;

@@ -76,7 +76,10 @@ class WebInput {
   WebInput& operator=(const WebInput&) = delete;
 
   std::optional<PageEvent> Next();
-  void Push(PageEvent e) { queue_.push_back(std::move(e)); }
+  // Queues the event and wakes the game if it sleeps: a key is answered in
+  // the browser's frame it came in, not at the game's next timer.
+  void Push(PageEvent e);
+  bool Pending() const { return !queue_.empty(); }
   // Back to the head of the queue: what is left of an event taken in parts.
   void PutBack(PageEvent e) { queue_.push_front(std::move(e)); }
 
@@ -85,8 +88,10 @@ class WebInput {
   // its buttons has the focus (page_controls.js decides).
   static bool GameHasFocus();
   static bool PageVisible();
+  const char* FieldSelector() const { return field_; }
 
  private:
+  const char* field_;
   std::deque<PageEvent> queue_;
 };
 

@@ -75,8 +75,10 @@ TEST(GameKeys, EveryPageKeyLandsOnAGameKeyAndEveryGameKeyHasOne) {
     EXPECT_TRUE(KnownToTheGame(code)) << key << " gives " << code;
     reached.insert(code);
   }
-  // The browser keeps F12: Ctrl+L reads the line aloud instead.
-  reached.insert(ReadKeyDown({"l", "KeyL", true, false, false}).vk);
+  // The browser keeps F12 and F6: Alt+L reads the line aloud instead, and
+  // Ctrl+S saves quickly.
+  reached.insert(ReadKeyDown({"l", "KeyL", false, true, false}).vk);
+  reached.insert(ReadKeyDown({"s", "KeyS", true, false, false}).vk);
   for (int code : AllGameKeys()) EXPECT_TRUE(reached.count(code)) << KeyNameOf(code) << " has no key in the page";
 }
 

@@ -65,7 +65,11 @@ TEST(BrowserKeys, WhatEachKeyMeans) {
       {AltGr("@", "KeyV"), 'V', L::None, B::Other, P::None, "@", true, "AltGr+V types @ on a Czech layout"},
       {Ctrl("v", "KeyV"), 0, L::None, B::Other, P::Paste, "", false, "Ctrl+V leaves the browser its paste"},
       {Ctrl("r", "KeyR"), 'R', L::None, B::Other, P::None, "", false, "Ctrl+R stays the browser's"},
-      {Ctrl("l", "KeyL"), 123, L::None, B::Other, P::None, "", true, "Ctrl+L reads the command line aloud"},
+      {Ctrl("l", "KeyL"), 'L', L::None, B::Other, P::None, "", false, "Ctrl+L goes to the address bar"},
+      {Alt("l", "KeyL"), 123, L::None, B::Other, P::None, "", true, "Alt+L reads the command line aloud"},
+      {Plain("F6", "F6"), 0, L::None, B::Other, P::None, "", false, "F6 goes to the address bar"},
+      {Ctrl("s", "KeyS"), 117, L::None, B::Other, P::None, "", true, "Ctrl+S saves quickly, not the page"},
+      {Plain("F7", "F7"), 118, L::None, B::Other, P::None, "", true, "F7 loads quickly"},
       {Plain("Shift", "ShiftLeft"), 0, L::None, B::Other, P::None, "", false, "a modifier alone"},
       {Plain("Unidentified", ""), 0, L::None, B::Other, P::None, "", false, "a key the browser cannot name"},
   };
@@ -80,6 +84,16 @@ TEST(BrowserKeys, WhatEachKeyMeans) {
   }
 }
 
+TEST(BrowserKeys, ThePagesButtonsPressTheGamesKeysTheBrowserKeeps) {
+  // "Rychle uložit" presses F6 although the keyboard's F6 is the browser's.
+  EXPECT_EQ(ButtonKey("F6").vk, 117);
+  EXPECT_EQ(ButtonKey("Escape").vk, 27);
+  EXPECT_EQ(ButtonKey("Escape").box, BoxKey::Escape);
+  EXPECT_EQ(ButtonKey("Enter").box, BoxKey::Enter);
+  EXPECT_EQ(ButtonKey("Tab").box, BoxKey::Tab);
+  EXPECT_EQ(ButtonKey("Mouse").vk, 0);
+}
+
 TEST(BrowserKeys, AKeyLetGoReleasesWhatItsPressPressed) {
   // Shift may be let go first: "A" pressed, "a" released, same place.
   EXPECT_EQ(VirtualKeyOf("a", "KeyA"), 'A');
@@ -87,6 +101,11 @@ TEST(BrowserKeys, AKeyLetGoReleasesWhatItsPressPressed) {
   EXPECT_EQ(VirtualKeyOf("Enter", "NumpadEnter"), 13);
   EXPECT_EQ(VirtualKeyOf(" ", "Space"), 32);
   EXPECT_EQ(VirtualKeyOf("Shift", "ShiftLeft"), 0);
+  // F6 is the browser's: pressed, it pressed nothing in the game.
+  EXPECT_EQ(VirtualKeyOf("F6", "F6"), 0);
+  // Ctrl+S pressed F6, which its own release ("s") does not let go: the
+  // page lets it go at once (web_input.cpp).
+  EXPECT_NE(VirtualKeyOf("s", "KeyS"), ReadKeyDown({"s", "KeyS", true, false, false}).vk);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ function lineAfter(frames) {
 // The page's record of the game holds what the native game said up to this
 // frame, sentence for sentence.
 async function compareRecord(page, frames, name) {
-  const shown = await page.evaluate(() => [...document.querySelectorAll('#zaznam p')].map((p) => p.textContent));
+  const shown = await page.evaluate(() => [...document.querySelectorAll('#zaznam p:not(.hrac)')].map((p) => p.textContent));
   const said = spoken.filter((s) => s.frame <= frames).map((s) => s.text);
   if (JSON.stringify(shown) !== JSON.stringify(said)) {
     fail(`${name}: the record of the game shows ${JSON.stringify(shown)}, the native game said ${JSON.stringify(said)}`);
@@ -392,15 +392,17 @@ async function onAPhone(browser, url) {
     const canvas = document.getElementById('hra-platno').getBoundingClientRect();
     const field = document.getElementById('prikaz').getBoundingClientRect();
     return {
-      width: window.innerWidth, canvasWidth: canvas.width, canvasBottom: canvas.bottom, fieldTop: field.top,
+      width: window.innerWidth, height: window.innerHeight, canvasWidth: canvas.width, canvasHeight: canvas.height,
+      canvasBottom: canvas.bottom, fieldTop: field.top,
       buttons: shown(document.getElementById('ovladani')), keysHelp: shown(document.querySelector('#jak-hrat .jen-klavesy')),
     };
   });
   if (!look.buttons) fail('the phone shows no game buttons');
   if (look.keysHelp) fail('the phone is told about F-keys');
-  if (look.canvasWidth < look.width - 2) fail(`upright, the picture is ${look.canvasWidth} px wide on a ${look.width} px screen`);
+  // Upright, the page's text is the game and the picture a header above it.
+  if (look.canvasHeight > look.height / 4 + 1) fail(`upright, the picture is ${look.canvasHeight} px high on a ${look.height} px screen`);
   if (look.fieldTop < look.canvasBottom) fail('the text field is not below the picture');
-  console.log(`phone ${look.width} px wide: the picture ${Math.round(look.canvasWidth)} px wide, the field below it`);
+  console.log(`phone ${look.width} x ${look.height} px: the picture ${Math.round(look.canvasWidth)} x ${Math.round(look.canvasHeight)} px above, the field below it`);
 
   await tapButton(page, 'Přeskočit');
   await page.evaluate(() => Module.runPeriods(110));
