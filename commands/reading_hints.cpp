@@ -39,52 +39,52 @@ struct Step {
 
 // The next step of the rocket and what to say about it.
 std::pair<int, Step> NextStep(const TWorld& w) {
+  // Each sentence fits the command line, where it is shown.
   if (w.SuitWorn && w.SuitOxygen < 25) {
-    return {0, {"Ve skafandru ti dochází kyslík. Doplň ho z kyslíkové láhve.",
-                "Vezmi kyslíkovou láhev a napiš „použij kyslík“. Láhve jsou v přechodové komoře a na skalní plošině."}};
+    return {0, {"Dochází ti kyslík. Doplň ho z kyslíkové láhve.",
+                "Napiš „použij kyslík“. Láhve jsou v přechodové komoře."}};
   }
   if (!w.ValveClosed && !w.GaugeReplaced) {
     return {1, {"Z rakety uniká palivo. Najdi ventil, kterým se zastaví.",
-                "Ventil je ve ventilové komoře za strojovnou. Tam napiš „zavři ventil“."}};
+                "Ventil je ve ventilové komoře. Napiš tam „zavři ventil“."}};
   }
   if (!w.GaugeReplaced) {
     if (Carries(w, "tlakoměr")) {
-      return {2, {"Náhradní tlakoměr už máš. Prasklý je na palivovém potrubí.",
-                  "Jdi do palivového potrubí jižně od ventilové komory a napiš „vyměň tlakoměr“."}};
+      return {2, {"Náhradní tlakoměr máš. Prasklý je na palivovém potrubí.",
+                  "V palivovém potrubí napiš „vyměň tlakoměr“."}};
     }
     return {2, {"Na palivovém potrubí praskl tlakoměr. Najdi náhradní.",
-                "Náhradní tlakoměr leží ve skladu dílů. Prohledej tam karton a napiš „vezmi tlakoměr“."}};
+                "Náhradní tlakoměr je v kartonu ve skladu dílů."}};
   }
   if (w.Fuel < 100) {
     if (w.ValveClosed) {
-      return {3, {"Tlakoměr je vyměněný. Než budeš tankovat, musíš zase otevřít ventil.",
+      return {3, {"Tlakoměr je vyměněný. Před tankováním otevři ventil.",
                   "Ve ventilové komoře napiš „otevři ventil“."}};
     }
     if (Carries(w, "palivo")) {
-      return {4, {"Kanystr s palivem máš. Nádrž se plní v plnicí komoře.",
-                  "Jdi do plnicí komory vedle nádrže a napiš „natankuj“."}};
+      return {4, {"Kanystr máš. Nádrž se plní v plnicí komoře.",
+                  "V plnicí komoře vedle nádrže napiš „natankuj“."}};
     }
     return {4, {"Nádrž ještě není plná. Najdi kanystr s palivem.",
-                "Kanystry jsou v kontejneru v zadním nákladu a ve strojovně. Vezmi jeden a v plnicí komoře napiš „natankuj“."}};
+                "Kanystry jsou v zadním nákladu a ve strojovně."}};
   }
   if (!w.CablesRepaired) {
     if (!Carries(w, "izolačka")) {
-      return {5, {"Venku na trupu jsou přeseknuté kabely. Budeš potřebovat izolačku.",
-                  "Izolačka je na ponku v dílně. Dveře do dílny odemkne klíč z pultu u čerpadel."}};
+      return {5, {"Kabely na trupu jsou přeseknuté. Potřebuješ izolačku.",
+                  "Izolačka je v dílně, dveře odemkne klíč od čerpadel."}};
     }
     if (!w.SuitWorn) {
-      return {6, {"Izolačku máš. Ven na trup se bez skafandru nedostaneš.",
-                  "Skafandr je v kontejneru v šatně, otevře ho klíček z kufru v ubikacích. Napiš „obleč skafandr“."}};
+      return {6, {"Izolačku máš. Ven na trup ale musíš ve skafandru.",
+                  "Skafandr je v šatně, kontejner otevře klíček z ubikací."}};
     }
     return {7, {"Jsi připravený. Kabely jsou venku na trupu.",
-                "Projdi přechodovou komorou na trup a napiš „zaizoluj kabely“."}};
+                "Projdi přechodovou komorou ven a napiš „zaizoluj kabely“."}};
   }
   if (w.CellCharge < 100) {
-    return {8, {"Kabely jsou spravené. Teď vyměň vybité články za nabité.",
-                "V energetické komoře za strojovnou napiš „vyměň článek“, dokud nejsou plné. Dveře otevře čip."}};
+    return {8, {"Kabely jsou spravené. Teď vyměň vybité články.",
+                "V energetické komoře napiš „vyměň článek“. Dveře otevře čip."}};
   }
-  return {9, {"Raketa je připravená. Rychle do kabiny!",
-              "Vrať se do kabiny, dokud raketa nespadne. Kabina je na severu u první chodby."}};
+  return {9, {"Raketa je připravená. Rychle do kabiny!", "Běž do kabiny, než raketa spadne! Je až na severu."}};
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string Meter(const Game& g, const Words& words) {
       return false;
     };
     if (starts({"kyslik", "vzduch"})) {
-      if (!w.SuitWorn) return "Kyslík se měří ve skafandru a ten nemáš na sobě. Na palubě se dýchá volně.";
+      if (!w.SuitWorn) return "Kyslík se měří ve skafandru a ten nemáš na sobě.";
       return "Kyslíku ve skafandru máš " + Percent(w.SuitOxygen) + ".";
     }
     if (starts({"paliv", "benzin", "nadrz", "phm"})) return "Paliva je v nádrži " + Percent(w.Fuel) + ".";
@@ -101,7 +101,7 @@ std::string Exits(const Game& g, const WordTable& t) {
     ways.push_back(way);
   }
   if (ways.empty()) return "Odsud nevedou žádné dveře.";
-  return "Odsud můžeš jít " + Choice(ways) + ".";
+  return "Můžeš jít " + Listed(ways) + ".";
 }
 
 // The way to a room through rooms the player has walked.
