@@ -31,23 +31,21 @@ NaturalReading NotHere(const NounForms& n) {
 
 NaturalReading Unknown(const std::string& word) { return Answer("Nevím, co je „" + Shortened(word, 24) + "“."); }
 
-std::string Choice(const std::vector<std::string>& utf8) {
+namespace {
+
+std::string JoinedWith(const std::vector<std::string>& utf8, const char* last) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (i > 0) out += i + 1 == utf8.size() ? ", nebo " : ", ";
+    if (i > 0) out += i + 1 == utf8.size() ? last : ", ";
     out += utf8[i];
   }
   return out;
 }
 
-std::string Listed(const std::vector<std::string>& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (i > 0) out += i + 1 == utf8.size() ? " a " : ", ";
-    out += utf8[i];
-  }
-  return out;
-}
+}  // namespace
+
+std::string Choice(const std::vector<std::string>& utf8) { return JoinedWith(utf8, ", nebo "); }
+std::string Listed(const std::vector<std::string>& utf8) { return JoinedWith(utf8, " a "); }
 
 std::string AccusativeOf(const WordTable& t, const std::string& cp1250Name) {
   const std::string name = Cp1250ToUtf8(cp1250Name);

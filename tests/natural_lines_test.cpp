@@ -4,18 +4,12 @@
 // must not do anything else either.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
 #include "app/form_runner.h"
 #include "commands_test_kit.h"
+#include "support/natural_situation.h"
 
 namespace raketa::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kGameData = fs::path(RAKETA_BINARY_DIR) / "gamedata";
 
 // Flags of a situation: s the room searched, o its fixtures open, v the
 // valve closed, g the gauge replaced, c the cables repaired, w the suit
@@ -278,84 +272,14 @@ const Row kRows[] = {
 };
 // clang-format on
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string part; std::getline(in, part, sep);) {
-    if (!part.empty()) out.push_back(part);
-  }
-  return out;
-}
-
-// The shipped world, with its texts and word table, in the rig's folder.
-// The texts linked rather than copied where the system allows it: the
-// table opens a fresh world for every row.
-void InstallGameData() {
-  fs::copy_file(kGameData / "mistnosti.dat", "mistnosti.dat");
-  fs::copy_file(kGameData / "slova.txt", "slova.txt");
-  std::error_code linked;
-  fs::create_directory_symlink(kGameData / "texty", "texty", linked);
-  if (linked) fs::copy(kGameData / "texty", "texty", fs::copy_options::recursive);
-}
-
-// An item of the shipped world by its name, with its AltName.
-TItem ShippedItem(const TWorld& w, const std::string& utf8) {
-  const std::string name = Utf8ToCp1250(utf8);
-  for (const TRoom& room : w.Rooms) {
-    for (const TItem& item : room.Items) {
-      if (item.Name.str() == name) return item;
-    }
-    for (const TFixture& f : room.Fixtures) {
-      for (const TItem& item : f.Items) {
-        if (item.Name.str() == name) return item;
-      }
-    }
-  }
-  ADD_FAILURE() << "no item " << utf8 << " in the shipped world";
-  return {};
-}
-
-bool Carries(const TWorld& w, const std::string& utf8) {
-  for (const TItem& item : w.Inventory) {
-    if (item.Name.str() == Utf8ToCp1250(utf8)) return true;
-  }
-  return false;
-}
-
-bool OnFloor(const TRoom& room, const std::string& utf8) {
-  for (const TItem& item : room.Items) {
-    if (item.Name.str() == Utf8ToCp1250(utf8)) return true;
-  }
-  return false;
-}
-
 class NaturalLines : public ::testing::Test {
  protected:
   // Runs one row through the whole dispatch; empty when it did what it
   // says, else what went otherwise.
   std::string Play(const Row& row) {
     Rig rig;
-    InstallGameData();
-    rig.g.WorldFile.Read(rig.files, "mistnosti.dat", rig.w);
-    rig.StartPlay(row.room);
-    OpenRoomText(rig.g, RoomTextPath(rig.g, row.room));
+    SetSituation(rig, row.room, row.carried, row.state);
     TWorld& w = rig.w;
-    int slot = 1;
-    for (const std::string& name : Split(row.carried, ',')) w.Slot(slot++) = ShippedItem(w, name);
-    const std::string state = row.state;
-    TRoom& here = w.Current();
-    if (state.find('s') != std::string::npos) here.Searched = 1;
-    if (state.find('o') != std::string::npos) {
-      for (TFixture& f : here.Fixtures) f.Opened = 1;
-    }
-    w.ValveClosed = state.find('v') != std::string::npos;
-    w.GaugeReplaced = state.find('g') != std::string::npos;
-    w.CablesRepaired = state.find('c') != std::string::npos;
-    w.SuitWorn = state.find('w') != std::string::npos;
-    if (state.rfind("came ", 0) == 0) {
-      rig.g.CameFrom = std::stoi(state.substr(5));
-      rig.g.CameInto = row.room;
-    }
     const TWorld before = w;
 
     // As the command line holds it: lower case.
@@ -366,7 +290,7 @@ class NaturalLines : public ::testing::Test {
     DispatchCommand(rig.g);
 
     std::string wrong;
-    for (const std::string& e : Split(row.expect, ';')) {
+    for (const std::string& e : SplitOn(row.expect, ";")) {
       const std::size_t blank = e.find(' ');
       const std::string what = e.substr(0, blank);
       const std::string arg = blank == std::string::npos ? "" : e.substr(blank + 1);

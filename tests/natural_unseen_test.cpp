@@ -107,7 +107,7 @@ std::string Check(const Row& row, const Rig& rig, const TWorld& before, const st
 std::string Play(const Row& row) {
   Rig rig;
   SetSituation(rig, row.room, row.carried, row.state);
-  for (const std::string& earlier : SplitOn(row.before, "|")) SendLine(rig, earlier);
+  for (const std::string& earlier : SplitOn(row.before, " | ")) SendLine(rig, earlier);
   rig.g.HealthRefill = rig.g.NourishmentRefill = rig.g.SuitOxygenRefill = false;
   const TWorld before = rig.w;
   const std::vector<std::string> answers = SendLine(rig, row.line);

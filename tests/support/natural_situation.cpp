@@ -19,8 +19,9 @@ std::vector<std::string> SplitOn(const std::string& text, const std::string& sep
     std::size_t at = text.find(sep, from);
     if (at == std::string::npos) at = text.size();
     std::string part = text.substr(from, at - from);
+    // Blanks after a separator go; an answer may end in one ("Ok..článek
+    // vyměněn ").
     while (!part.empty() && part.front() == ' ') part.erase(part.begin());
-    while (!part.empty() && part.back() == ' ') part.pop_back();
     if (!part.empty()) out.push_back(part);
     from = at + sep.size();
   }

@@ -10,6 +10,7 @@
 
 namespace raketa::test {
 
+// The non-empty parts between separators, without the blanks that begin them.
 std::vector<std::string> SplitOn(const std::string& text, const std::string& sep);
 
 // The shipped world's data (mistnosti.dat, slova.txt, the room texts) in
