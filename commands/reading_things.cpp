@@ -21,7 +21,7 @@ Reader::Object Reader::ObjectOf(const Part& part) {
 }
 
 NaturalReading Reader::Take(const std::vector<Part>& parts) {
-  if (parts[0].words.empty()) return Answer("Co? Vezmi jednu věc, třeba „vezmi kartu“.");
+  if (parts[0].words.empty()) return Answer("Co? Napiš, co vezmeš, třeba „vezmi kartu“.");
   Object o = ObjectOf(parts[0]);
   if (!o.noun) return o.refusal;
   if (o.found.place == Place::Carried) {

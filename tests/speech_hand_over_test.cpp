@@ -55,7 +55,7 @@ TEST_F(SpeechHandOver, AnyKeyEndsTheRoomTextAndTheAnswerFollowsAtOnce) {
               g.Spoken.textThisFrame = true;
               SayRoomContents(g);
             }),
-            (Heard{"text V místnosti se nachází: nic."}));
+            (Heard{"text Nic tu není."}));
   // F9 (or any key the key poll saw) yields before the frame asks anything.
   rig.keys.Press(vk::F9);
   rig.keys.Release(vk::F9);

@@ -341,8 +341,9 @@ void SayRoomContents(Game& g) {
   for (const TFixture& fx : room.Fixtures) {
     const std::string name = fx.Name.str();
     if (name.empty()) continue;
-    if (!said.empty()) said += ". ";
-    said += name;
+    // Each fixture after the first begins a sentence of its own.
+    if (!said.empty()) said += ". " + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))) + name.substr(1);
+    else said = name;
     std::vector<std::string> inside;
     if (fx.Opened != 0) {
       for (const TItem& item : fx.Items) {
@@ -356,9 +357,9 @@ void SayRoomContents(Game& g) {
     if (!item.Name.empty()) floor.push_back(item.Name.str());
   }
   if (said.empty()) {
-    said = floor.empty() ? W("V místnosti se nachází: nic.") : W("Na zemi leží: ") + ItemList(floor) + ".";
+    said = floor.empty() ? W("Nic tu není.") : W("Na zemi leží: ") + ItemList(floor) + ".";
   } else {
-    said = W("V místnosti se nachází: ") + said + ".";
+    said = W("V místnosti je ") + said + ".";
     if (!floor.empty()) said += W(" Na zemi: ") + ItemList(floor) + ".";
   }
   const bool unchanged = said == g.Spoken.lastContents;
