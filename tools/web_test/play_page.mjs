@@ -505,10 +505,11 @@ async function humAfterTheIntro(browser, url) {
   watch(page);
   await watchCues(page);
   await open(page, url);
-  // The intro ends by itself after 870 frames, in room 1.
+  // The intro runs out after 870 frames and waits for Enter, which lands
+  // in room 1.
   await page.evaluate(() => Module.runPeriods(1000));
-  await page.keyboard.press('Tab');
-  await page.evaluate(() => Module.runPeriods(1));
+  await page.keyboard.press('Enter');
+  await page.evaluate(() => Module.runPeriods(150));
   const started = await page.waitForFunction(() => window.raketaLoopsStarted > 0, { timeout: 5000 })
     .then(() => true, () => false);
   if (!started) fail('after the intro ran out and a key, the hum of the rocket did not start');
@@ -526,6 +527,11 @@ async function shortCuesWakeTheirMixer(browser, url) {
   const client = await page.createCDPSession();
   await page.keyboard.press('Tab');  // lets the page play sound; the intro's first Tab
   await page.evaluate(() => Module.runPeriods(1000));
+  // The intro waits at its end for Enter; Tab then shows room 1's text whole.
+  await page.keyboard.press('Enter');
+  await page.evaluate(() => Module.runPeriods(150));
+  await page.keyboard.press('Tab');
+  await page.evaluate(() => Module.runPeriods(5));
   // A command answered with typed text: a click for each letter.
   const command = async () => {
     for (const ch of 'prohledej místnost') await typeCharacter(client, ch);
@@ -537,7 +543,9 @@ async function shortCuesWakeTheirMixer(browser, url) {
                                            window.raketaLoops && window.raketaLoops.state]);
   const [played] = await state();
   if (!played) { fail('a command answered with typed text played no short cue'); await page.close(); return; }
-  const rested = await page.waitForFunction(() => window.raketaShots.state === 'suspended', { timeout: 5000 })
+  // Two seconds after the last short cue ends; the landing's cues, a few
+  // seconds long, may still be sounding when the command is answered.
+  const rested = await page.waitForFunction(() => window.raketaShots.state === 'suspended', { timeout: 10000 })
     .then(() => true, () => false);
   await command();
   const woken = await page.waitForFunction((n) => window.raketaShortCues > n && window.raketaShots.state === 'running',
