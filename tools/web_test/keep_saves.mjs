@@ -9,11 +9,8 @@
 //   are kept, each tab lists the other's, and the second tab says that the
 //   game is open elsewhere.
 // The pages run on the test's clock (index.html?manual).
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { serveFolder, chromiumArgs } from './serve.mjs';
+import { resolve } from 'node:path';
+import { inBrowser } from './serve.mjs';
 
 const site = resolve(process.argv[2] || '');
 const reloads = Number(process.argv[3] || 50);
@@ -140,24 +137,11 @@ async function twoTabs(browser, url) {
   await context.close();
 }
 
-const server = await serveFolder(site);
-const url = `http://127.0.0.1:${server.address().port}/index.html?manual`;
-const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: chromiumArgs,
-});
-try {
+await inBrowser(site, '?manual', async (browser, url) => {
   await twoTabs(browser, url);
   await keptWithoutTheDatabase(browser, url);
   await firstReloads(browser, url);
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(profile, { recursive: true, force: true });
-}
+});
 if (failures) {
   console.error(`${failures} check(s) failed`);
   process.exit(1);

@@ -4,11 +4,8 @@
 // manifest read without errors, with its icon, and a service worker
 // controlling it); then, with the server gone, the page loaded again must
 // start, and the game must take a key and a command.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { serveFolder, chromiumArgs } from './serve.mjs';
+import { resolve } from 'node:path';
+import { inBrowser } from './serve.mjs';
 
 const site = resolve(process.argv[2] || '');
 if (!process.argv[2]) {
@@ -22,16 +19,7 @@ function fail(message) {
 }
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-const server = await serveFolder(site);
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
-const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: chromiumArgs,
-});
-try {
+await inBrowser(site, '', async (browser, url, server) => {
   const page = await browser.newPage();
   page.on('pageerror', (e) => fail('the page threw: ' + e.message));
   // The page asks before a running game is left: the player leaves.
@@ -76,11 +64,7 @@ try {
     if (!room || !sent) fail('without a network the game did not play (room text or command missing)');
     else console.log('without a network the page started from its kept files and played');
   }
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(profile, { recursive: true, force: true });
-}
+});
 if (failures) {
   console.error(`${failures} check(s) failed`);
   process.exit(1);

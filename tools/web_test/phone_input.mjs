@@ -8,11 +8,9 @@
 // the game's command line must hold exactly the line, and once sent, the
 // page's record of the game must show it as the player's.  Then the two
 // buttons that end the game must ask before they do.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import puppeteer, { KnownDevices } from 'puppeteer-core';
-import { serveFolder, chromiumArgs } from './serve.mjs';
+import { resolve } from 'node:path';
+import { KnownDevices } from 'puppeteer-core';
+import { inBrowser } from './serve.mjs';
 
 const site = resolve(process.argv[2] || '');
 if (!process.argv[2]) {
@@ -186,24 +184,11 @@ async function browsersKeysStayTheBrowsers(browser, url) {
   await page.close();
 }
 
-const server = await serveFolder(site);
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
-const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: chromiumArgs,
-});
-try {
+await inBrowser(site, '', async (browser, url) => {
   await typesEachWay(browser, url);
   await endingButtonsAsk(browser, url);
   await browsersKeysStayTheBrowsers(browser, url);
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(profile, { recursive: true, force: true });
-}
+});
 if (failures) {
   console.error(`${failures} check(s) failed`);
   process.exit(1);

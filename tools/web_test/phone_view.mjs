@@ -6,11 +6,10 @@
 // above them; a game is saved and loaded again through the page's list of
 // saved games.  The screenshots of each step are left in OUT, to be
 // looked at.
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import puppeteer, { KnownDevices } from 'puppeteer-core';
-import { serveFolder, chromiumArgs } from './serve.mjs';
+import { KnownDevices } from 'puppeteer-core';
+import { inBrowser } from './serve.mjs';
 
 const [siteArg, outArg] = process.argv.slice(2);
 if (!siteArg || !outArg) {
@@ -65,16 +64,7 @@ async function readable(page, step) {
   console.log(`${step}: record, meters and carried items at ${JSON.stringify(seen.sizes)} CSS px; picture ${Math.round(seen.canvasHeight)} px high`);
 }
 
-const server = await serveFolder(site);
-const url = `http://127.0.0.1:${server.address().port}/index.html?manual`;
-const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: chromiumArgs,
-});
-try {
+await inBrowser(site, '?manual', async (browser, url) => {
   const page = await browser.newPage();
   await page.emulate(KnownDevices['Pixel 5']);
   page.on('pageerror', (e) => fail('the page threw: ' + e.message));
@@ -125,11 +115,7 @@ try {
   if (!closed) fail('a touch on the saved game in the page\'s list did not load it (the dialog is still open)');
   else console.log('a game was saved and loaded again through the page\'s own list');
   await page.screenshot({ path: join(out, 'phone_text_loaded.png') });
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(profile, { recursive: true, force: true });
-}
+});
 if (failures) {
   console.error(`${failures} check(s) failed; the screenshots are in ${out}`);
   process.exit(1);

@@ -1,10 +1,13 @@
-// What both page scripts need: the built page served from a folder on
+// What the page scripts need: the built page served from a folder on
 // 127.0.0.1 (any static server would do; this one only serves the folder),
-// and the flags headless Chromium runs with on a machine without network.
+// the flags headless Chromium runs with on a machine without network, and
+// both together in a browser of a fresh profile.
 import { createServer } from 'node:http';
-import { readFileSync, readdirSync, existsSync, statSync } from 'node:fs';
+import { readFileSync, readdirSync, existsSync, statSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join, extname } from 'node:path';
 import { gzipSync, constants } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -55,3 +58,25 @@ export function serveFolder(folder, { gzip = false } = {}) {
 
 export const chromiumArgs = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
                              '--disable-component-update', '--disable-sync', '--no-first-run'];
+
+// The page served from `site` in headless Chromium with a profile of its
+// own: `run(browser, url, server)`, url the page's index with `query`.  The browser,
+// the server and the profile are gone afterwards, whatever `run` did.
+export async function inBrowser(site, query, run) {
+  const server = await serveFolder(site);
+  const url = `http://127.0.0.1:${server.address().port}/index.html${query}`;
+  const profile = mkdtempSync(join(tmpdir(), 'raketa-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: chromiumArgs,
+  });
+  try {
+    await run(browser, url, server);
+  } finally {
+    await browser.close();
+    if (server.listening) server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
